@@ -1,0 +1,118 @@
+#pragma once
+// The component registry: every component type that content may name registers once, with its
+// fields and the operations that buttons, sliders and animation events may call by name.
+//
+//   registry.add<PlayerControl>("PlayerControl")
+//       .field("walkSpeed", &PlayerControl::walkSpeed)
+//       .field("cameraAnchor", &PlayerControl::cameraAnchor)   // Handle<SceneObject>: a path
+//       .op("ResetPlayerPosition", &PlayerControl::ResetPlayerPosition);
+//   registry.addEnum<PlayerState>({{"Idle", PlayerState::Idle}, {"Move", PlayerState::Move}});
+//
+// Field kinds come from FieldTraits<T> (FieldTraits.h); other modules add kinds by specialising it.
+// The same descriptions serve the scene loader, the validator, the trace's watches and copies.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/content/FieldTraits.h"
+#include "platform/core/Component.h"
+
+namespace lv {
+
+struct FieldInfo {
+    std::string name;
+    std::string kind; // for messages and tools: "float", "enum PlayerState", "object", ...
+    std::function<void(Component&, const nlohmann::json&, ReadContext&)> read;
+    std::function<nlohmann::json(const Component&)> write;
+};
+
+struct OperationInfo {
+    std::string name;
+    // caller: the control that triggered it (a slider passes itself), or null.
+    std::function<void(Component& target, Component* caller)> call;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+};
+
+template <class T> class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class M> TypeBuilder& field(std::string name, M T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.kind = FieldTraits<M>::kind();
+        f.read = [member](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+            FieldTraits<M>::read(j, static_cast<T&>(c).*member, ctx);
+        };
+        f.write = [member](const Component& c) {
+            return FieldTraits<M>::write(static_cast<const T&>(c).*member);
+        };
+        type_.fields.push_back(std::move(f));
+        return *this;
+    }
+    TypeBuilder& op(std::string name, void (T::*fn)()) {
+        type_.operations.push_back(
+            {std::move(name), [fn](Component& c, Component*) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    // An operation that receives the control that called it.
+    TypeBuilder& op(std::string name, void (T::*fn)(Component*)) {
+        type_.operations.push_back(
+            {std::move(name), [fn](Component& c, Component* caller) { (static_cast<T&>(c).*fn)(caller); }});
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+class ComponentRegistry {
+public:
+    template <class T> TypeBuilder<T> add(std::string name) {
+        auto type = std::make_unique<ComponentType>();
+        type->name = name;
+        type->type = typeid(T);
+        type->create = [name] {
+            auto c = std::make_unique<T>();
+            c->setTypeName(name);
+            return std::unique_ptr<Component>(std::move(c));
+        };
+        ComponentType& ref = *type;
+        byType_[typeid(T)] = &ref;
+        byName_[name] = std::move(type);
+        return TypeBuilder<T>(ref);
+    }
+    template <class E> void addEnum(std::vector<std::pair<std::string, E>> members) {
+        std::vector<std::pair<std::string, int>> m;
+        for (auto& [n, v] : members)
+            m.emplace_back(n, int(v));
+        EnumNames::set(typeid(E), std::move(m));
+    }
+
+    const ComponentType* find(std::string_view name) const;
+    const ComponentType* typeOf(const Component& c) const;
+    std::vector<const ComponentType*> types() const;
+    // Finds an operation by name on a component (for bindings and delayed calls by name).
+    const OperationInfo* operation(const Component& c, std::string_view name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::map<std::type_index, ComponentType*> byType_;
+};
+
+} // namespace lv
