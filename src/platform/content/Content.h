@@ -12,6 +12,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/FieldTraits.h"
 #include "platform/core/Engine.h"
@@ -65,6 +66,12 @@ public:
     std::vector<ContentProblem> validateAll();
 
 private:
+    const nlohmann::json* templateBody(const std::string& name, std::string& file,
+                                       std::vector<ContentProblem>& problems);
+    SceneObject* buildTemplate(const nlohmann::json& body, const std::string& file, SceneObject* parent);
+    std::vector<ContentProblem> buildScene(Engine& target, const nlohmann::json& body,
+                                           const std::string& file);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Engine& engine_;

@@ -181,7 +181,9 @@ template <> struct FieldTraits<TemplateRef> {
         v.name = j.get<std::string>();
         if (!ctx.hasAsset("template", v.name)) ctx.error("no template named '" + v.name + "'");
     }
-    static nlohmann::json write(const TemplateRef& v) { return v.name.empty() ? nlohmann::json() : v.name; }
+    static nlohmann::json write(const TemplateRef& v) {
+        return v.name.empty() ? nlohmann::json() : nlohmann::json(v.name);
+    }
 };
 
 template <> struct FieldTraits<Handle<SceneObject>> {

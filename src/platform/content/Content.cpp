@@ -1,0 +1,317 @@
+#include "platform/content/Content.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/content/JsonFile.h"
+#include "platform/content/ObjectBuilder.h"
+#include "platform/content/ObjectWriter.h"
+#include "platform/content/Registry.h"
+
+namespace lv {
+
+namespace fs = std::filesystem;
+
+std::string ContentProblem::text() const {
+    return file + ": " + jsonPath + ": " + reason;
+}
+
+namespace {
+struct SceneEntry {
+    std::string name;
+    std::string file; // relative to the content root
+};
+
+struct LoadedScene : PreparedScene {
+    std::shared_ptr<const nlohmann::json> body;
+    std::string file;
+};
+
+std::string joinProblems(const std::vector<ContentProblem>& problems) {
+    std::string out;
+    for (const ContentProblem& p : problems)
+        out += (out.empty() ? "" : "\n") + p.text();
+    return out;
+}
+} // namespace
+
+struct Content::Impl {
+    struct AssetKind {
+        std::string folder;
+        std::vector<std::string> extensions;
+        mutable std::optional<std::map<std::string, fs::path, std::less<>>> files; // listed on first use
+    };
+    std::map<std::string, AssetKind, std::less<>> kinds;
+    std::vector<SceneEntry> scenes;
+    std::vector<ContentProblem> buildListProblems;
+    struct CachedTemplate {
+        std::string file;
+        std::optional<nlohmann::json> body;
+    };
+    std::map<std::string, CachedTemplate, std::less<>> templates;
+
+    const std::map<std::string, fs::path, std::less<>>& list(const fs::path& root, const AssetKind& k) const {
+        if (!k.files) {
+            k.files.emplace();
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(root / k.folder, ec)) {
+                if (!e.is_regular_file()) continue;
+                const std::string ext = e.path().extension().string();
+                for (const std::string& want : k.extensions)
+                    if (ext == want) k.files->emplace(e.path().stem().string(), e.path());
+            }
+        }
+        return *k.files;
+    }
+};
+
+Content::Content(Engine& engine, fs::path root, const ComponentRegistry& registry)
+    : impl_(std::make_unique<Impl>()), engine_(engine), root_(std::move(root)), registry_(registry) {
+    addAssetKind("template", "templates", {".json"});
+    addAssetKind("text", "text", {".csv", ".txt", ".json"});
+    // The build list: {"scenes": [{"name": "Boot", "file": "scenes/Boot.json"}, ...]}, by index.
+    std::string error;
+    auto list = readJsonFile(root_ / "build.json", error);
+    if (!list) {
+        impl_->buildListProblems.push_back({"build.json", "/", error});
+        return;
+    }
+    auto scenes = list->find("scenes");
+    if (!list->is_object() || scenes == list->end() || !scenes->is_array()) {
+        impl_->buildListProblems.push_back({"build.json", "/scenes", "expected a list of scenes"});
+        return;
+    }
+    for (size_t i = 0; i < scenes->size(); ++i) {
+        const auto& s = (*scenes)[i];
+        if (!s.is_object() || !s.contains("file") || !s["file"].is_string()) {
+            impl_->buildListProblems.push_back(
+                {"build.json", jsonPointerAppend("/scenes", i), "expected {\"name\": ..., \"file\": ...}"});
+            impl_->scenes.push_back({"", ""});
+            continue;
+        }
+        const std::string file = s["file"].get<std::string>();
+        const std::string name = s.value("name", fs::path(file).stem().string());
+        impl_->scenes.push_back({name, file});
+    }
+}
+
+Content::~Content() = default;
+
+// --- Assets
+
+void Content::addAssetKind(std::string kind, std::string folder, std::vector<std::string> extensions) {
+    impl_->kinds[std::move(kind)] = Impl::AssetKind{std::move(folder), std::move(extensions), std::nullopt};
+}
+
+std::optional<fs::path> Content::assetPath(std::string_view kind, std::string_view name) const {
+    auto k = impl_->kinds.find(kind);
+    if (k == impl_->kinds.end()) return std::nullopt;
+    const auto& files = impl_->list(root_, k->second);
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Content::hasAsset(std::string_view kind, std::string_view name) const {
+    return assetPath(kind, name).has_value();
+}
+
+std::vector<std::string> Content::assetNames(std::string_view kind) const {
+    std::vector<std::string> out;
+    auto k = impl_->kinds.find(kind);
+    if (k == impl_->kinds.end()) return out;
+    for (const auto& [name, path] : impl_->list(root_, k->second))
+        out.push_back(name);
+    return out;
+}
+
+std::optional<std::string> Content::readText(std::string_view name) const {
+    auto path = assetPath("text", name);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// --- Templates
+
+const nlohmann::json* Content::templateBody(const std::string& name, std::string& file,
+                                            std::vector<ContentProblem>& problems) {
+    auto it = impl_->templates.find(name);
+    if (it == impl_->templates.end()) {
+        Impl::CachedTemplate t;
+        auto path = assetPath("template", name);
+        if (path) {
+            t.file = fs::relative(*path, root_).string();
+            std::string error;
+            t.body = readJsonFile(*path, error);
+            if (!t.body) problems.push_back({t.file, "/", error});
+        }
+        it = impl_->templates.emplace(name, std::move(t)).first;
+    } else if (!it->second.body && !it->second.file.empty()) {
+        problems.push_back({it->second.file, "/", "the template could not be read (see the first report)"});
+    }
+    file = it->second.file;
+    return it->second.body ? &*it->second.body : nullptr;
+}
+
+SceneObject* Content::buildTemplate(const nlohmann::json& body, const std::string& file,
+                                    SceneObject* parent) {
+    std::vector<ContentProblem> problems;
+    SceneObject* root = nullptr;
+    {
+        Engine::Construction scope(engine_);
+        ObjectBuilder builder(
+            engine_, registry_, this,
+            [&](const std::string& n, std::string& f) { return templateBody(n, f, problems); }, problems);
+        root = builder.build(body, parent, file, "", true);
+        if (root) builder.resolve(engine_.roots());
+    }
+    for (const ContentProblem& p : problems)
+        engine_.log().error(p.text());
+    if (root) engine_.wake({root});
+    return root;
+}
+
+SceneObject* Content::instantiate(const TemplateRef& ref, SceneObject* parent) {
+    std::vector<ContentProblem> problems;
+    std::string file;
+    const nlohmann::json* body = templateBody(ref.name, file, problems);
+    for (const ContentProblem& p : problems)
+        engine_.log().error(p.text());
+    if (!body) {
+        engine_.log().error("no template named '" + ref.name + "'");
+        return nullptr;
+    }
+    return buildTemplate(*body, file, parent);
+}
+
+SceneObject* Content::instantiate(const TemplateRef& ref, const glm::vec3& position,
+                                  const glm::quat& rotation, SceneObject* parent) {
+    SceneObject* o = instantiate(ref, parent);
+    if (o) o->setPositionAndRotation(position, rotation);
+    return o;
+}
+
+SceneObject* Content::clone(SceneObject& original, SceneObject* parent) {
+    const nlohmann::json body = writeObjectTree(original, registry_);
+    return buildTemplate(body, "(copy of " + original.path() + ")", parent);
+}
+
+// --- Scenes
+
+int Content::sceneCount() const {
+    return int(impl_->scenes.size());
+}
+
+std::string Content::sceneName(int index) const {
+    return index >= 0 && index < sceneCount() ? impl_->scenes[size_t(index)].name : std::string();
+}
+
+std::vector<ContentProblem> Content::buildScene(Engine& target, const nlohmann::json& body,
+                                                const std::string& file) {
+    std::vector<ContentProblem> problems;
+    std::vector<SceneObject*> roots;
+    {
+        Engine::Construction scope(target);
+        ObjectBuilder builder(
+            target, registry_, this,
+            [&](const std::string& n, std::string& f) { return templateBody(n, f, problems); }, problems);
+        if (!body.is_object()) {
+            problems.push_back({file, "/", "a scene file holds an object with \"name\" and \"objects\""});
+            return problems;
+        }
+        for (auto it = body.begin(); it != body.end(); ++it)
+            if (it.key() != "name" && it.key() != "objects" && it.key() != "comment")
+                problems.push_back(
+                    {file, jsonPointerAppend("", it.key()), "unknown key (a scene has name, objects)"});
+        auto objects = body.find("objects");
+        if (objects == body.end() || !objects->is_array()) {
+            problems.push_back({file, "/objects", "expected a list of objects"});
+            return problems;
+        }
+        for (size_t i = 0; i < objects->size(); ++i)
+            if (SceneObject* o =
+                    builder.build((*objects)[i], nullptr, file, jsonPointerAppend("/objects", i), false))
+                roots.push_back(o);
+        builder.resolve(roots);
+    }
+    if (&target == &engine_) target.wake(roots);
+    return problems;
+}
+
+std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
+    if (index < 0 || index >= sceneCount()) {
+        error = "there is no scene " + std::to_string(index) + " in build.json (" +
+                std::to_string(sceneCount()) + " scenes)";
+        return nullptr;
+    }
+    const SceneEntry& entry = impl_->scenes[size_t(index)];
+    std::string parseError;
+    auto body = readJsonFile(root_ / entry.file, parseError);
+    if (!body) {
+        error = entry.file + ": " + parseError;
+        return nullptr;
+    }
+    // Build once into a scratch world: every problem is found before the old scene goes away.
+    Engine scratch;
+    std::vector<ContentProblem> problems = buildScene(scratch, *body, entry.file);
+    if (!problems.empty()) {
+        error = joinProblems(problems);
+        return nullptr;
+    }
+    auto scene = std::make_shared<LoadedScene>();
+    scene->index = index;
+    scene->name = entry.name;
+    scene->file = entry.file;
+    scene->body = std::make_shared<const nlohmann::json>(std::move(*body));
+    return scene;
+}
+
+void Content::build(Engine& engine, const PreparedScene& prepared) {
+    const auto& scene = static_cast<const LoadedScene&>(prepared);
+    for (const ContentProblem& p : buildScene(engine, *scene.body, scene.file))
+        engine.log().error(p.text());
+}
+
+std::vector<ContentProblem> Content::validateAll() {
+    std::vector<ContentProblem> problems = impl_->buildListProblems;
+    for (const SceneEntry& entry : impl_->scenes) {
+        if (entry.file.empty()) continue;
+        std::string error;
+        auto body = readJsonFile(root_ / entry.file, error);
+        if (!body) {
+            problems.push_back({entry.file, "/", error});
+            continue;
+        }
+        Engine scratch;
+        auto found = buildScene(scratch, *body, entry.file);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    for (const std::string& name : assetNames("template")) {
+        std::string file;
+        std::vector<ContentProblem> found;
+        const nlohmann::json* body = templateBody(name, file, found);
+        if (body) {
+            Engine scratch;
+            Engine::Construction scope(scratch);
+            ObjectBuilder builder(
+                scratch, registry_, this,
+                [&](const std::string& n, std::string& f) { return templateBody(n, f, found); }, found);
+            builder.setSkipScenePaths(true);
+            if (SceneObject* root = builder.build(*body, nullptr, file, "", true)) builder.resolve({root});
+        }
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    // One report per place, in a stable order.
+    std::set<std::string> seen;
+    std::vector<ContentProblem> unique;
+    for (ContentProblem& p : problems)
+        if (seen.insert(p.text()).second) unique.push_back(std::move(p));
+    return unique;
+}
+
+} // namespace lv

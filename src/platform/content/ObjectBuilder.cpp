@@ -1,0 +1,279 @@
+#include "platform/content/ObjectBuilder.h"
+
+#include <set>
+
+#include "platform/content/JsonFile.h"
+#include "platform/content/Registry.h"
+
+namespace lv {
+
+namespace {
+constexpr int kMaxTemplateDepth = 16;
+
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",      "layer", "active",
+                                                        "position", "rotation", "scale", "components",
+                                                        "children", "template", "set",   "comment"};
+
+template <class V> bool readVec(const nlohmann::json& j, V& out, ObjectBuilder& ctx) {
+    V tmp = out;
+    FieldTraits<V>::read(j, tmp, ctx);
+    out = tmp;
+    return true;
+}
+} // namespace
+
+ObjectBuilder::ObjectBuilder(Engine& engine, const ComponentRegistry& registry, const Content* assets,
+                             TemplateLookup templates, std::vector<ContentProblem>& problems)
+    : engine_(engine), registry_(registry), assets_(assets), templates_(std::move(templates)),
+      problems_(problems) {}
+
+void ObjectBuilder::problem(const std::string& file, const std::string& jsonPath, std::string reason) {
+    problems_.push_back({file, jsonPath.empty() ? "/" : jsonPath, std::move(reason)});
+}
+
+void ObjectBuilder::error(std::string message) {
+    problem(file_, ptr_, std::move(message));
+}
+
+void ObjectBuilder::deferObject(std::string path, std::function<std::string(SceneObject*)> assign) {
+    deferred_.push_back({file_, ptr_, std::move(path), base_, std::move(assign)});
+}
+
+bool ObjectBuilder::hasAsset(std::string_view kind, std::string_view name) {
+    return assets_ && assets_->hasAsset(kind, name);
+}
+
+bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& spec, const std::string& ptr) {
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        const std::string& key = it.key();
+        ptr_ = jsonPointerAppend(ptr, key);
+        const nlohmann::json& v = it.value();
+        if (!kObjectKeys.count(key)) {
+            error("unknown key '" + key +
+                  "' (an object has name, tag, layer, active, position, rotation, scale, "
+                  "components, children, template, set)");
+        } else if (key == "name") {
+            std::string s = o->name();
+            FieldTraits<std::string>::read(v, s, *this);
+            o->setName(s);
+        } else if (key == "tag") {
+            std::string s = o->tag();
+            FieldTraits<std::string>::read(v, s, *this);
+            o->setTag(s);
+        } else if (key == "layer") {
+            int layer = o->layer();
+            FieldTraits<int>::read(v, layer, *this);
+            if (layer < 0 || layer > 31) error("a layer is 0...31");
+            o->setLayer(layer);
+        } else if (key == "active") {
+            bool on = o->activeSelf();
+            FieldTraits<bool>::read(v, on, *this);
+            o->setActive(on);
+        } else if (key == "position") {
+            glm::vec3 p = o->localPosition();
+            readVec(v, p, *this);
+            o->setLocalPosition(p);
+        } else if (key == "rotation") {
+            glm::vec3 e(0);
+            const size_t before = problems_.size();
+            FieldTraits<glm::vec3>::read(v, e, *this);
+            if (problems_.size() == before) o->setLocalEulerAngles(e);
+        } else if (key == "scale") {
+            glm::vec3 s = o->localScale();
+            readVec(v, s, *this);
+            o->setLocalScale(s);
+        }
+    }
+    return true;
+}
+
+SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* parent, const std::string& file,
+                                  const std::string& jsonPath, bool asTemplate) {
+    const std::string savedFile = file_;
+    SceneObject* savedBase = base_;
+    file_ = file;
+    ptr_ = jsonPath;
+    if (!spec.is_object()) {
+        error("expected an object, got " + detail::jsonTypeName(spec));
+        file_ = savedFile;
+        return nullptr;
+    }
+    SceneObject* o = nullptr;
+    if (auto t = spec.find("template"); t != spec.end()) {
+        // An instance: build the template's tree, then apply this spec on top of its root.
+        ptr_ = jsonPointerAppend(jsonPath, "template");
+        if (!t->is_string()) {
+            error("expected a template name");
+        } else if (templateDepth_ >= kMaxTemplateDepth) {
+            error("templates nest too deep (a template that contains itself?)");
+        } else {
+            std::string templateFile;
+            const nlohmann::json* body =
+                templates_ ? templates_(t->get<std::string>(), templateFile) : nullptr;
+            if (!body) {
+                error("no template named '" + t->get<std::string>() + "'");
+            } else {
+                ++templateDepth_;
+                o = build(*body, parent, templateFile, "", true);
+                --templateDepth_;
+            }
+        }
+        if (!o) {
+            file_ = savedFile;
+            base_ = savedBase;
+            return nullptr;
+        }
+        file_ = file;
+        // The instance's own keys belong to the file that names the template.
+        base_ = asTemplate ? o : savedBase;
+    } else {
+        std::string name = "Object";
+        if (auto n = spec.find("name"); n != spec.end() && n->is_string()) name = n->get<std::string>();
+        o = engine_.createObject(name, parent);
+        if (asTemplate) base_ = o;
+    }
+
+    applyObjectKeys(o, spec, jsonPath);
+    if (auto c = spec.find("components"); c != spec.end())
+        readComponents(o, *c, jsonPointerAppend(jsonPath, "components"));
+    if (auto ch = spec.find("children"); ch != spec.end()) {
+        const std::string cptr = jsonPointerAppend(jsonPath, "children");
+        if (!ch->is_array()) {
+            ptr_ = cptr;
+            error("expected a list of objects");
+        } else {
+            for (size_t i = 0; i < ch->size(); ++i)
+                build((*ch)[i], o, file, jsonPointerAppend(cptr, i), false);
+        }
+    }
+    if (auto s = spec.find("set"); s != spec.end()) applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
+
+    file_ = savedFile;
+    base_ = savedBase;
+    return o;
+}
+
+void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, const std::string& ptr) {
+    ptr_ = ptr;
+    if (!list.is_array()) return error("expected a list of components");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& spec = list[i];
+        const std::string cptr = jsonPointerAppend(ptr, i);
+        ptr_ = cptr;
+        if (!spec.is_object()) {
+            error("expected a component object");
+            continue;
+        }
+        auto t = spec.find("type");
+        if (t == spec.end() || !t->is_string()) {
+            error("a component needs a \"type\"");
+            continue;
+        }
+        const ComponentType* type = registry_.find(t->get<std::string>());
+        if (!type) {
+            ptr_ = jsonPointerAppend(cptr, "type");
+            error("unknown component type '" + t->get<std::string>() + "'");
+            continue;
+        }
+        Component* c = o->attach(type->create());
+        for (auto it = spec.begin(); it != spec.end(); ++it) {
+            ptr_ = jsonPointerAppend(cptr, it.key());
+            if (it.key() == "type" || it.key() == "comment") continue;
+            if (it.key() == "enabled") {
+                bool on = true;
+                FieldTraits<bool>::read(it.value(), on, *this);
+                c->setEnabled(on);
+                continue;
+            }
+            const FieldInfo* f = type->field(it.key());
+            if (!f) {
+                std::string known;
+                for (const FieldInfo& fi : type->fields)
+                    known += (known.empty() ? "" : ", ") + fi.name;
+                error("unknown field '" + it.key() + "' of " + type->name +
+                      (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
+                continue;
+            }
+            f->read(*c, it.value(), *this);
+        }
+    }
+}
+
+// "set": {"Child/Path:Type.field": value} changes a field inside a template copy; the path is
+// relative to the copy's root ("" for the root).
+void ObjectBuilder::applyOverrides(SceneObject* root, const nlohmann::json& set, const std::string& ptr) {
+    ptr_ = ptr;
+    if (!set.is_object()) return error("expected an object of \"Path:Type.field\": value");
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        ptr_ = jsonPointerAppend(ptr, it.key());
+        const std::string& key = it.key();
+        const size_t colon = key.rfind(':');
+        const size_t dot = key.rfind('.');
+        if (colon == std::string::npos || dot == std::string::npos || dot < colon) {
+            error("expected \"Path:Type.field\"");
+            continue;
+        }
+        const std::string path = key.substr(0, colon);
+        const std::string typeName = key.substr(colon + 1, dot - colon - 1);
+        const std::string fieldName = key.substr(dot + 1);
+        SceneObject* target = path.empty() || path == "." ? root : root->findChild(path);
+        if (!target) {
+            error("no object '" + path + "' inside '" + root->name() + "'");
+            continue;
+        }
+        Component* comp = nullptr;
+        for (Component* c : target->components())
+            if (c->typeName() == typeName) comp = c;
+        if (!comp) {
+            error("object '" + target->name() + "' has no " + typeName);
+            continue;
+        }
+        const ComponentType* type = registry_.find(typeName);
+        const FieldInfo* f = type ? type->field(fieldName) : nullptr;
+        if (!f) {
+            error("unknown field '" + fieldName + "' of " + typeName);
+            continue;
+        }
+        f->read(*comp, it.value(), *this);
+    }
+}
+
+SceneObject* ObjectBuilder::lookup(const std::string& rawPath, SceneObject* base,
+                                   const std::vector<SceneObject*>& roots) const {
+    std::string path = rawPath;
+    const bool scenePath = !base || (!path.empty() && path[0] == '/');
+    if (!path.empty() && path[0] == '/') path = path.substr(1);
+    if (!scenePath) return path.empty() || path == "." ? base : base->findChild(path);
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    for (SceneObject* r : roots)
+        if (r->lifetime()->alive && r->name() == first) {
+            SceneObject* o = rest.empty() ? r : r->findChild(rest);
+            if (o) return o;
+        }
+    return engine_.findByPath(path);
+}
+
+void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
+    std::vector<Deferred> work = std::move(deferred_);
+    deferred_.clear();
+    for (Deferred& d : work) {
+        if (d.path.empty() || d.path == "null") {
+            d.assign(nullptr);
+            continue;
+        }
+        const bool scenePath = !d.base || d.path[0] == '/';
+        if (scenePath && d.base && skipScenePaths_) continue;
+        SceneObject* o = lookup(d.path, d.base, sceneRoots);
+        if (!o) {
+            problem(d.file, d.jsonPath,
+                    "no object at path '" + d.path + "'" +
+                        (d.base ? " inside template '" + d.base->name() + "'" : ""));
+            continue;
+        }
+        if (std::string err = d.assign(o); !err.empty()) problem(d.file, d.jsonPath, err);
+    }
+}
+
+} // namespace lv
