@@ -1,0 +1,17 @@
+#include "flow/SplashScreen.h"
+
+#include "platform/core/Engine.h"
+
+namespace lv {
+
+void SplashScreen::onBegin() {
+    startSequence("showThenLoad", showThenLoad());
+}
+
+Sequence SplashScreen::showThenLoad() {
+    co_await waitSeconds(seconds);
+    auto load = engine().loadSceneAsync(nextScene);
+    co_await waitFor(load);
+}
+
+} // namespace lv

@@ -1,0 +1,22 @@
+#pragma once
+// The boot scene's splash: shows for a moment, then loads the title scene.
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class ComponentRegistry;
+
+class SplashScreen : public Component {
+public:
+    int nextScene = 1;
+    float seconds = 2.0f;
+
+    void onBegin() override;
+
+private:
+    Sequence showThenLoad();
+};
+
+void registerFlowComponents(ComponentRegistry& registry);
+
+} // namespace lv

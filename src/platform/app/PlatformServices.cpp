@@ -1,0 +1,16 @@
+#include "platform/app/PlatformServices.h"
+
+#include "platform/app/Device.h"
+
+namespace lv {
+
+void DeviceService::openWebAddress(const std::string& url) {
+    if (!opensBrowser_) {
+        engine_.log().info("open web address: " + url);
+        return;
+    }
+    std::string error;
+    if (!lv::openWebAddress(url, &error)) engine_.log().warning("cannot open " + url + ": " + error);
+}
+
+} // namespace lv

@@ -1,0 +1,99 @@
+#include "platform/app/Session.h"
+
+#include <iostream>
+
+#include "platform/app/Device.h"
+#include "platform/app/PlatformModules.h"
+#include "platform/app/PlatformServices.h"
+#include "platform/app/Trace.h"
+#include "platform/storage/DataFolder.h"
+
+#ifndef LV_DEFAULT_CONTENT_DIR
+#define LV_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace lv {
+
+std::string defaultContentDir() {
+    return LV_DEFAULT_CONTENT_DIR;
+}
+
+Session::Session(AppOptions options, GameRegistration registerGame)
+    : options_(std::move(options)), engine_(std::make_unique<Engine>()) {
+    registerPlatformComponents(registry_);
+    if (registerGame) registerGame(registry_);
+    if (options_.contentDir.empty()) options_.contentDir = defaultContentDir();
+    setUpLog();
+}
+
+Session::~Session() = default;
+
+void Session::setUpLog() {
+    Log& log = engine_->log();
+    auto writeTo = [](std::ostream& out) {
+        return [&out](LogLevel level, std::string_view text) {
+            if (level != LogLevel::Info) out << logLevelName(level) << ": ";
+            out << text << '\n';
+        };
+    };
+    if (options_.logFile == "-") {
+        log.addSink(writeTo(std::cout));
+    } else if (!options_.logFile.empty()) {
+        logFile_.open(options_.logFile, std::ios::trunc);
+        if (logFile_)
+            log.addSink(writeTo(logFile_));
+        else
+            std::cerr << "cannot write the log file " << options_.logFile << '\n';
+        log.addSink(writeTo(std::cerr), LogLevel::Warning);
+    } else {
+        // The game's own log lines are development output: without --log only problems show.
+        log.addSink(writeTo(std::cerr), LogLevel::Warning);
+    }
+}
+
+bool Session::start() {
+    Engine& e = *engine_;
+    Log& log = e.log();
+    e.random().reseed(options_.seed.value_or(0));
+
+    content_ = e.addService(std::make_unique<Content>(e, options_.contentDir, registry_));
+    addPlatformAssetKinds(*content_);
+    e.setSceneSource(content_);
+
+    const std::filesystem::path data =
+        options_.dataDir.empty() ? defaultDataFolder("Lanternvale") : std::filesystem::path(options_.dataDir);
+    e.addService(std::make_unique<Storage>(data, log));
+    auto* device = e.addService(std::make_unique<DeviceService>(
+        e, options_.systemLanguage.empty() ? systemLanguage() : options_.systemLanguage));
+    device->setOpensBrowser(!options_.headless);
+
+    addPlatformServices(e, *content_, options_);
+
+    if (!options_.traceFile.empty()) {
+        auto trace = std::make_unique<Trace>();
+        if (!trace->open(options_.traceFile, e, registry_, options_.watches)) {
+            log.error("cannot write the trace file " + options_.traceFile);
+            return false;
+        }
+        e.addService(std::move(trace));
+    }
+    if (content_->sceneCount() == 0) {
+        log.error("no scenes: " + options_.contentDir + "/build.json is missing or empty");
+        return false;
+    }
+    return e.loadSceneNow(options_.scene);
+}
+
+void Session::frame(double realDelta) {
+    engine_->runFrame(realDelta);
+}
+
+bool Session::finished() const {
+    const Time& t = engine_->time();
+    if (engine_->quitRequested()) return true;
+    if (options_.frames && t.frame >= uint64_t(*options_.frames)) return true;
+    if (options_.seconds && t.realTime + 1e-9 >= *options_.seconds) return true;
+    return false;
+}
+
+} // namespace lv

@@ -1,0 +1,54 @@
+#pragma once
+// One run of the game: the engine with every platform service, the content, the stores, the
+// trace and the input script. The headless runner and the window both drive it frame by frame.
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/AppOptions.h"
+#include "platform/content/Content.h"
+#include "platform/content/Registry.h"
+#include "platform/core/Engine.h"
+
+namespace lv {
+
+class Trace;
+class ScriptPlayer;
+
+// Registers the game's own component types (the platform's are registered by the session).
+using GameRegistration = std::function<void(ComponentRegistry&)>;
+
+class Session {
+public:
+    Session(AppOptions options, GameRegistration registerGame);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Sets everything up and loads the first scene; false (with the reason logged) when it can't.
+    bool start();
+    void frame(double realDelta);
+    // The game asked to quit, or the run's --seconds / --frames are used up.
+    bool finished() const;
+
+    Engine& engine() { return *engine_; }
+    Content& content() { return *content_; }
+    const ComponentRegistry& registry() const { return registry_; }
+    const AppOptions& options() const { return options_; }
+    double gameTime() const { return engine_->time().scaledTime; }
+
+private:
+    void setUpLog();
+
+    AppOptions options_;
+    ComponentRegistry registry_;
+    std::unique_ptr<Engine> engine_;
+    Content* content_ = nullptr;
+    std::ofstream logFile_;
+};
+
+// Where the content folder is when --content is not given.
+std::string defaultContentDir();
+
+} // namespace lv
