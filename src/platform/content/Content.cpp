@@ -14,7 +14,7 @@ namespace lv {
 namespace fs = std::filesystem;
 
 std::string ContentProblem::text() const {
-    return file + ": " + jsonPath + ": " + reason;
+    return file + (jsonPath.empty() ? "" : ": " + jsonPath) + ": " + reason;
 }
 
 namespace {
@@ -74,7 +74,7 @@ Content::Content(Engine& engine, fs::path root, const ComponentRegistry& registr
     std::string error;
     auto list = readJsonFile(root_ / "build.json", error);
     if (!list) {
-        impl_->buildListProblems.push_back({"build.json", "/", error});
+        impl_->buildListProblems.push_back({"build.json", "", error});
         return;
     }
     auto scenes = list->find("scenes");
@@ -148,7 +148,7 @@ const nlohmann::json* Content::templateBody(const std::string& name, std::string
             t.file = fs::relative(*path, root_).string();
             std::string error;
             t.body = readJsonFile(*path, error);
-            if (!t.body) problems.push_back({t.file, "/", error});
+            if (!t.body) problems.push_back({t.file, "", error});
         }
         it = impl_->templates.emplace(name, std::move(t)).first;
     } else if (!it->second.body && !it->second.file.empty()) {
@@ -284,7 +284,7 @@ std::vector<ContentProblem> Content::validateAll() {
         std::string error;
         auto body = readJsonFile(root_ / entry.file, error);
         if (!body) {
-            problems.push_back({entry.file, "/", error});
+            problems.push_back({entry.file, "", error});
             continue;
         }
         Engine scratch;

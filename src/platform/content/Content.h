@@ -21,7 +21,8 @@ namespace lv {
 
 class ComponentRegistry;
 
-// One problem found in content: the file, the JSON pointer inside it, and what is wrong.
+// One problem found in content: the file, the JSON pointer inside it (empty for a file that is
+// not JSON at all: the reason then gives the line and column), and what is wrong.
 struct ContentProblem {
     std::string file;
     std::string jsonPath;

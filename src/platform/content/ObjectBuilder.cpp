@@ -259,11 +259,11 @@ void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
     std::vector<Deferred> work = std::move(deferred_);
     deferred_.clear();
     for (Deferred& d : work) {
-        if (d.path.empty() || d.path == "null") {
+        if (d.path.empty() && !d.base) { // an empty scene path is no reference
             d.assign(nullptr);
             continue;
         }
-        const bool scenePath = !d.base || d.path[0] == '/';
+        const bool scenePath = !d.base || (!d.path.empty() && d.path[0] == '/');
         if (scenePath && d.base && skipScenePaths_) continue;
         SceneObject* o = lookup(d.path, d.base, sceneRoots);
         if (!o) {

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "ContentFixture.h"
+
+using namespace lv;
+using namespace lv::test;
+using ::testing::HasSubstr;
+
+TEST_F(ContentFixture, LoadsFieldsOfEveryKindAndResolvesReferencesAnywhereInTheFile) {
+    write("templates/Crate.json", R"({"name": "Crate"})");
+    write("scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "Gate", "tag": "Door", "layer": 5, "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Door", "speed": 2.5, "code": 7, "locked": true, "label": "문",
+                       "mode": "Open", "offset": [0, 1, 0], "tint": "#FF000080",
+                       "target": "Far/Inner", "partner": "Far:Door", "hinges": ["Gate", "Far/Inner"],
+                       "spawn": "Crate"}]},
+      {"name": "Far", "active": false, "components": [{"type": "Door", "enabled": false}],
+       "children": [{"name": "Inner"}]}
+    ]})");
+    scenes({"scenes/A.json"});
+    ASSERT_TRUE(engine.loadSceneNow((content(), 0)));
+    SceneObject* gate = engine.find("Gate");
+    ASSERT_NE(gate, nullptr);
+    auto* d = gate->getComponent<Door>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->typeName(), "Door");
+    EXPECT_FLOAT_EQ(d->speed, 2.5f);
+    EXPECT_EQ(d->code, 7);
+    EXPECT_TRUE(d->locked);
+    EXPECT_EQ(d->label, "문");
+    EXPECT_EQ(d->mode, DoorMode::Open);
+    EXPECT_FLOAT_EQ(d->tint.a, 128.0f / 255.0f);
+    SceneObject* far = engine.findByPath("Far");
+    EXPECT_EQ(d->target.get(), far->findChild("Inner"));
+    EXPECT_EQ(d->partner.get(), far->getComponent<Door>());
+    ASSERT_EQ(d->hinges.size(), 2u);
+    EXPECT_EQ(d->hinges[0].get(), gate);
+    EXPECT_EQ(d->spawn.name, "Crate");
+    EXPECT_EQ(gate->layer(), 5);
+    EXPECT_NEAR(gate->forward().x, 1.0f, 1e-5f);
+    EXPECT_FALSE(far->activeSelf());
+    EXPECT_FALSE(far->getComponent<Door>()->enabled());
+}
+
+struct BadContent {
+    const char* scene;
+    const char* expected; // a piece of the one reported problem
+};
+
+class LoaderErrors : public ContentFixture, public ::testing::WithParamInterface<BadContent> {};
+
+TEST_P(LoaderErrors, AreReportedWithFileAndPathAndTheSceneStays) {
+    write("scenes/Good.json", R"({"name": "Good", "objects": [{"name": "Stay"}]})");
+    write("scenes/Bad.json", GetParam().scene);
+    scenes({"scenes/Good.json", "scenes/Bad.json"});
+    ASSERT_TRUE(engine.loadSceneNow((content(), 0)));
+    engine.loadScene(1);
+    engine.runFrame(1.0 / 60);
+    EXPECT_EQ(engine.activeScene().index, 0) << "a scene that fails to load leaves the old one running";
+    EXPECT_NE(engine.find("Stay"), nullptr);
+    ASSERT_FALSE(engine.log().history().empty());
+    EXPECT_THAT(engine.log().history().back(), HasSubstr(GetParam().expected));
+
+    const auto problems = content().validateAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0].text(), HasSubstr(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoaderErrors,
+    ::testing::Values(
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "sped": 1}]}]})",
+                   "scenes/Bad.json: /objects/0/components/0/sped: unknown field 'sped' of Door"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "target": "Nowhere/X"}]}]})",
+                   "scenes/Bad.json: /objects/0/components/0/target: no object at path 'Nowhere/X'"},
+        BadContent{"{\"objects\": [\n  {\"name\": \"G\",, }\n]}", "scenes/Bad.json: line 2, column 16"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Dor"}]}]})",
+                   "/objects/0/components/0/type: unknown component type 'Dor'"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "speed": "fast"}]}]})",
+                   "/objects/0/components/0/speed: expected a number, got a string"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "code": 1.5}]}]})",
+                   "/components/0/code: expected a whole number"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "mode": "Ajar"}]}]})",
+                   "'Ajar' is not one of Closed, Open"},
+        BadContent{
+            R"({"objects": [{"name": "G", "components": [{"type": "Door", "partner": "H"}]}, {"name": "H"}]})",
+            "/components/0/partner: object 'H' has no"},
+        BadContent{R"({"objects": [{"name": "G", "positon": [0, 0, 0]}]})",
+                   "/objects/0/positon: unknown key"},
+        BadContent{R"({"objects": [{"name": "G", "children": [{"template": "Missing"}]}]})",
+                   "/objects/0/children/0/template: no template named 'Missing'"},
+        BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "spawn": "Nope"}]}]})",
+                   "/components/0/spawn: no template named 'Nope'"},
+        BadContent{R"({"objects": [{"name": "G", "layer": 40}]})", "/objects/0/layer: a layer is 0...31"}));
+
+TEST_F(ContentFixture, MissingBuildListAndSceneIndexOutsideItAreReported) {
+    EXPECT_EQ(content().sceneCount(), 0);
+    EXPECT_FALSE(engine.loadSceneNow(0));
+    ASSERT_FALSE(content().validateAll().empty());
+    EXPECT_THAT(content().validateAll()[0].text(), HasSubstr("build.json: cannot open the file"));
+}
