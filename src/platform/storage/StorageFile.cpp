@@ -18,7 +18,11 @@ std::string describeErrno(int err) {
 }
 
 std::string quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    // Built piecewise: "'" + string trips a false -Wrestrict in GCC 12 at -O3.
+    std::string out(1, '\'');
+    out += path.string();
+    out += '\'';
+    return out;
 }
 
 // Closes on every path out of the functions below, including early error returns.
