@@ -1,0 +1,14 @@
+#pragma once
+// What the app wires in for animation: the Animator type with its content fields, and the two
+// asset kinds (clips in content/animations/clips/, controllers in content/animations/controllers/).
+namespace lv {
+
+class ComponentRegistry;
+class Content;
+
+// Animator fields: "controller" (a controller name), "applyRootMotion", "useRealTime"; its
+// enabled switch is the component's own "enabled".
+void registerAnimationComponents(ComponentRegistry& registry);
+void addAnimationAssetKinds(Content& content);
+
+} // namespace lv

@@ -1,0 +1,22 @@
+#include "platform/audio/AudioRegistration.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Content.h"
+#include "platform/content/Registry.h"
+
+namespace lv {
+
+void registerAudioComponents(ComponentRegistry& registry) {
+    registry.add<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip_)
+        .field("volume", &AudioSource::volume_)
+        .field("pitch", &AudioSource::pitch_)
+        .field("loop", &AudioSource::loop_)
+        .field("playOnCreate", &AudioSource::playOnCreate_);
+}
+
+void addAudioAssetKinds(Content& content) {
+    content.addAssetKind("clip", "sounds", {".wav", ".json"});
+}
+
+} // namespace lv

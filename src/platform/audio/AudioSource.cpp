@@ -1,0 +1,89 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace lv {
+
+namespace {
+constexpr float kLowestPitch = 0.01f;
+}
+
+AudioSystem* AudioSource::system() const {
+    return engine().service<AudioSystem>();
+}
+
+void AudioSource::changed() {
+    if (AudioSystem* audio = created() ? system() : nullptr) audio->sourceChanged(*this);
+}
+
+void AudioSource::setClip(AudioClipRef clip) {
+    if (clip == clip_) return;
+    clip_ = std::move(clip);
+    if (AudioSystem* audio = voice_ ? system() : nullptr) audio->stop(voice_);
+    voice_ = 0;
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    changed();
+}
+
+void AudioSource::setPitch(float pitch) {
+    pitch_ = std::max(pitch, kLowestPitch);
+    changed();
+}
+
+void AudioSource::setLoop(bool loop) {
+    loop_ = loop;
+    changed();
+}
+
+void AudioSource::play() {
+    AudioSystem* audio = system();
+    if (!audio || !isActiveAndEnabled()) return;
+    if (voice_) audio->stop(voice_);
+    voice_ = 0;
+    if (clip_.empty()) return;
+    if (auto clip = audio->clip(clip_.name)) voice_ = audio->start(*this, std::move(clip), 1, false);
+}
+
+void AudioSource::stop() {
+    if (AudioSystem* audio = system()) audio->stopAll(*this);
+    voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const {
+    const AudioSystem* audio = voice_ ? system() : nullptr;
+    return audio && audio->isSounding(voice_);
+}
+
+void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
+    AudioSystem* audio = system();
+    if (!audio || !isActiveAndEnabled() || clip.empty()) return;
+    if (auto c = audio->clip(clip.name)) audio->start(*this, std::move(c), volumeScale, true);
+}
+
+void AudioSource::onCreate() {
+    // Content writes the fields directly; hold them to the same limits as the setters.
+    volume_ = std::clamp(volume_, 0.0f, 1.0f);
+    pitch_ = std::max(pitch_, kLowestPitch);
+}
+
+void AudioSource::onEnable() {
+    if (enabledBefore_) return;
+    enabledBefore_ = true;
+    if (playOnCreate_) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::onDestroy() {
+    stop();
+}
+
+} // namespace lv

@@ -1,0 +1,61 @@
+#pragma once
+// Plays sounds on its object: its own clip (play, stop, loop, playing flag) and one-shots that
+// overlap whatever plays without changing the clip. Time, pause and mute: see AudioSystem.h.
+//
+// - volume is kept within 0...1 (the setter clamps; so does creation, for content values);
+//   one-shots play at volume x their scale and follow later volume and pitch changes.
+// - pitch is the playback rate (1 normal, 2 an octave up and twice as fast), at least 0.01.
+// - playOnCreate starts the clip the first time the source is switched on.
+// - isPlaying() is about the source's own clip only; it turns false once a clip that does not
+//   loop has played out, and stays true while a looping one plays.
+// - stop(), switching the source or its object off and destroying it end every sound of the
+//   source, one-shots included. Giving it another clip stops the clip that played.
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClipRef.h"
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class AudioSystem;
+class ComponentRegistry;
+
+class AudioSource : public Component {
+public:
+    const AudioClipRef& clip() const { return clip_; }
+    void setClip(AudioClipRef clip);
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+    float pitch() const { return pitch_; }
+    void setPitch(float pitch);
+    bool loop() const { return loop_; }
+    void setLoop(bool loop);
+    bool playOnCreate() const { return playOnCreate_; }
+    void setPlayOnCreate(bool on) { playOnCreate_ = on; }
+
+    // From the start, also when it was playing.
+    void play();
+    void stop();
+    bool isPlaying() const;
+    void playOneShot(const AudioClipRef& clip, float volumeScale = 1);
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend void registerAudioComponents(ComponentRegistry& registry);
+
+    AudioSystem* system() const;
+    void changed();
+
+    AudioClipRef clip_;
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool loop_ = false;
+    bool playOnCreate_ = true;
+    bool enabledBefore_ = false;
+    VoiceId voice_ = 0;
+};
+
+} // namespace lv

@@ -1,0 +1,92 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClipFile.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SilentAudioBackend.h"
+
+namespace lv {
+
+namespace {
+// Frame deltas summed in floating point land a hair either side of a clip's length.
+constexpr double kTimeEpsilon = 1e-9;
+} // namespace
+
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
+    : engine_(engine), backend_(backend ? std::move(backend) : std::make_unique<SilentAudioBackend>()),
+      clips_("clip", "sound clip", loadAudioClip) {}
+
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::setMuted(bool muted) {
+    muted_ = muted;
+    backend_->setMuted(muted);
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::clip(std::string_view name) {
+    return clips_.get(engine_, name);
+}
+
+bool AudioSystem::loops(const Voice& v) const {
+    return !v.oneShot && v.owner->loop();
+}
+
+VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                           bool oneShot) {
+    Voice v;
+    v.id = nextVoice_++;
+    v.owner = &owner;
+    v.clip = std::move(clip);
+    v.volumeScale = std::max(0.0f, volumeScale);
+    v.oneShot = oneShot;
+    backend_->start(v.id, {v.clip, owner.volume() * v.volumeScale, owner.pitch(), loops(v), oneShot});
+    voices_.push_back(std::move(v));
+    return voices_.back().id;
+}
+
+void AudioSystem::stop(VoiceId voice) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+    if (it == voices_.end()) return;
+    backend_->stop(voice);
+    voices_.erase(it);
+}
+
+void AudioSystem::stopAll(const AudioSource& owner) {
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (v.owner != &owner) return false;
+        backend_->stop(v.id);
+        return true;
+    });
+}
+
+bool AudioSystem::isSounding(VoiceId voice) const {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+}
+
+void AudioSystem::sourceChanged(const AudioSource& owner) {
+    for (const Voice& v : voices_) {
+        if (v.owner != &owner) continue;
+        backend_->setVolume(v.id, owner.volume() * v.volumeScale);
+        backend_->setPitch(v.id, owner.pitch());
+        backend_->setLoop(v.id, loops(v));
+    }
+}
+
+void AudioSystem::beginFrame() {
+    const double dt = engine_.time().realDelta;
+    std::erase_if(voices_, [&](Voice& v) {
+        const double length = v.clip->duration();
+        v.position += dt * v.owner->pitch();
+        if (loops(v)) {
+            if (length > 0) v.position = std::fmod(v.position, length);
+            return false;
+        }
+        if (v.position + kTimeEpsilon < length) return false;
+        backend_->finished(v.id);
+        return true;
+    });
+}
+
+} // namespace lv

@@ -1,0 +1,67 @@
+#pragma once
+// The mixer: every sounding voice, its time, and the back-end that makes it heard.
+//
+// Time: voices advance by the real frame time times their pitch at the start of each frame
+// (beginFrame), so a sound started during a frame begins at that moment, and a clip of length L
+// played at pitch p stops playing once L / p seconds of real time have passed. The time scale
+// does not touch sound: with the game paused (time scale 0) music and effects play on.
+// Muting (the window lost focus) silences the output while voices keep their time.
+//
+// Clips are loaded by name from the Content service and kept for it (see ContentAssetCache.h);
+// a missing or malformed clip is reported once and then plays nothing.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/ContentAssetCache.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+
+namespace lv {
+
+class AudioSource;
+
+class AudioSystem : public EngineService {
+public:
+    // Without a back-end the system is silent (SilentAudioBackend).
+    explicit AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend = nullptr);
+    ~AudioSystem() override;
+
+    AudioBackend& backend() { return *backend_; }
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
+    std::shared_ptr<const AudioClip> clip(std::string_view name);
+
+    // --- Voices of sources (AudioSource calls these).
+    VoiceId start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
+    void stop(VoiceId voice);
+    void stopAll(const AudioSource& owner);
+    bool isSounding(VoiceId voice) const;
+    // The source's volume, pitch or loop changed: its voices follow.
+    void sourceChanged(const AudioSource& owner);
+    size_t voiceCount() const { return voices_.size(); }
+
+    void beginFrame() override;
+    void endFrame() override { backend_->update(); }
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        const AudioSource* owner = nullptr;
+        std::shared_ptr<const AudioClip> clip;
+        float volumeScale = 1;
+        bool oneShot = false;
+        double position = 0; // seconds into the clip
+    };
+    bool loops(const Voice& v) const;
+
+    Engine& engine_;
+    std::unique_ptr<AudioBackend> backend_;
+    ContentAssetCache<AudioClip> clips_;
+    std::vector<Voice> voices_;
+    VoiceId nextVoice_ = 1;
+    bool muted_ = false;
+};
+
+} // namespace lv

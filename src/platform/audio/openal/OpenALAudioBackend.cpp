@@ -1,0 +1,192 @@
+#include "platform/audio/openal/OpenALAudioBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+
+namespace lv {
+
+struct OpenALAudioBackend::Device {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    ~Device() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+};
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(Log& log, std::string& error) {
+    auto device = std::make_unique<Device>();
+    device->device = alcOpenDevice(nullptr);
+    if (!device->device) {
+        const char* drivers = std::getenv("ALSOFT_DRIVERS");
+        error = "OpenAL could not open the default device";
+        if (drivers) error += std::string(" with ALSOFT_DRIVERS=") + drivers;
+        return nullptr;
+    }
+    device->context = alcCreateContext(device->device, nullptr);
+    if (!device->context || !alcMakeContextCurrent(device->context)) {
+        error = "OpenAL opened the device but could not start playing on it";
+        return nullptr;
+    }
+    return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(log, std::move(device)));
+}
+
+OpenALAudioBackend::OpenALAudioBackend(Log& log, std::unique_ptr<Device> device)
+    : log_(log), device_(std::move(device)) {}
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+    for (auto& [voice, p] : playing_) {
+        alSourceStop(p.source);
+        freeSources_.push_back(p.source);
+    }
+    playing_.clear();
+    for (unsigned s : freeSources_) {
+        alSourcei(s, AL_BUFFER, 0);
+        alDeleteSources(1, &s);
+    }
+    for (auto& [clip, entry] : buffers_)
+        alDeleteBuffers(1, &entry.second);
+}
+
+std::string OpenALAudioBackend::name() const {
+    const ALCchar* spec = alcGetString(device_->device, ALC_DEVICE_SPECIFIER);
+    return std::string("OpenAL (") + (spec ? spec : "default device") + ")";
+}
+
+void OpenALAudioBackend::check(const char* what) {
+    const ALenum e = alGetError();
+    if (e == AL_NO_ERROR || reportedError_) return;
+    reportedError_ = true;
+    log_.warning(std::string("audio: OpenAL error ") + std::to_string(e) + " in " + what +
+                 " (reported once; later errors are not)");
+}
+
+unsigned OpenALAudioBackend::buffer(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end() && !it->second.first.expired()) return it->second.second;
+    if (it != buffers_.end()) {
+        alDeleteBuffers(1, &it->second.second); // a new clip at a freed clip's address
+        buffers_.erase(it);
+    }
+    std::vector<int16_t> pcm(clip->samples.size());
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = int16_t(std::clamp<long>(std::lround(double(clip->samples[i]) * 32768.0), -32768, 32767));
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    alBufferData(id, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 ALsizei(pcm.size() * sizeof(int16_t)), clip->sampleRate);
+    check("uploading a clip");
+    buffers_[clip.get()] = {clip, id};
+    return id;
+}
+
+bool OpenALAudioBackend::takeSource(unsigned& source) {
+    if (!freeSources_.empty()) {
+        source = freeSources_.back();
+        freeSources_.pop_back();
+        return true;
+    }
+    if (sourceCount_ < kMaxSources) {
+        ALuint id = 0;
+        alGenSources(1, &id);
+        if (alGetError() == AL_NO_ERROR) {
+            ++sourceCount_;
+            source = id;
+            return true;
+        }
+    }
+    // Every source is busy: the oldest one-shot (voice ids only grow) makes room.
+    for (auto it = playing_.begin(); it != playing_.end(); ++it)
+        if (it->second.oneShot || it->second.finishing) {
+            alSourceStop(it->second.source);
+            release(it);
+            source = freeSources_.back();
+            freeSources_.pop_back();
+            return true;
+        }
+    return false;
+}
+
+void OpenALAudioBackend::start(VoiceId voice, const VoiceStart& s) {
+    if (!s.clip || s.clip->samples.empty()) return;
+    unsigned source = 0;
+    if (!takeSource(source)) {
+        log_.warning("audio: every OpenAL source is busy; a sound was dropped");
+        return;
+    }
+    alSourcei(source, AL_BUFFER, ALint(buffer(s.clip)));
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSourcef(source, AL_GAIN, s.volume);
+    alSourcef(source, AL_PITCH, s.pitch);
+    alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    alSourcePlay(source);
+    check("starting a sound");
+    playing_[voice] = Playing{source, s.oneShot, false, s.clip};
+}
+
+void OpenALAudioBackend::release(std::map<VoiceId, Playing>::iterator it) {
+    alSourcei(it->second.source, AL_BUFFER, 0);
+    freeSources_.push_back(it->second.source);
+    playing_.erase(it);
+}
+
+void OpenALAudioBackend::stop(VoiceId voice) {
+    auto it = playing_.find(voice);
+    if (it == playing_.end()) return;
+    alSourceStop(it->second.source);
+    release(it);
+}
+
+void OpenALAudioBackend::finished(VoiceId voice) {
+    auto it = playing_.find(voice);
+    if (it != playing_.end()) it->second.finishing = true;
+}
+
+void OpenALAudioBackend::setVolume(VoiceId voice, float volume) {
+    if (auto it = playing_.find(voice); it != playing_.end()) alSourcef(it->second.source, AL_GAIN, volume);
+}
+
+void OpenALAudioBackend::setPitch(VoiceId voice, float pitch) {
+    if (auto it = playing_.find(voice); it != playing_.end()) alSourcef(it->second.source, AL_PITCH, pitch);
+}
+
+void OpenALAudioBackend::setLoop(VoiceId voice, bool loop) {
+    if (auto it = playing_.find(voice); it != playing_.end())
+        alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenALAudioBackend::setMuted(bool muted) {
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
+void OpenALAudioBackend::update() {
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        ALint state = AL_STOPPED;
+        if (it->second.finishing) alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+        auto next = std::next(it);
+        if (it->second.finishing && state != AL_PLAYING) release(it);
+        it = next;
+    }
+    // Buffers of clips nobody holds any more (the content that loaded them went away).
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.first.expired()) {
+            alDeleteBuffers(1, &it->second.second);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    check("a frame of sound");
+}
+
+} // namespace lv
