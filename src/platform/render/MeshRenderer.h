@@ -6,7 +6,7 @@
 
 #include "platform/animation/ColourTarget.h"
 #include "platform/core/Component.h"
-#include "platform/render/AssetRefs.h"
+#include "platform/render/ModelRef.h"
 #include "platform/render/PrimitiveMesh.h"
 
 namespace lv {

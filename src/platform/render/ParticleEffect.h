@@ -18,7 +18,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
-#include "platform/render/AssetRefs.h"
+#include "platform/ui/PictureRef.h"
 
 namespace lv {
 

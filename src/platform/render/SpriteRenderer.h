@@ -7,7 +7,7 @@
 
 #include "platform/animation/ColourTarget.h"
 #include "platform/core/Component.h"
-#include "platform/render/AssetRefs.h"
+#include "platform/ui/PictureRef.h"
 
 namespace lv {
 

@@ -1,0 +1,151 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DepthOfField.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace lv {
+
+void DrawList::clear() {
+    camera_ = nullptr;
+    for (MeshBatch& b : batches_) {
+        b.opaque.clear();
+        b.casters.clear();
+    }
+    transparent_.clear();
+    quads_.clear();
+    environment_ = Environment{};
+    dof_ = DepthOfFieldView{};
+    objects_ = 0;
+}
+
+MeshBatch& DrawList::batchFor(const MeshKey& key) {
+    for (MeshBatch& b : batches_)
+        if (b.key == key) return b;
+    batches_.push_back({key, {}, {}});
+    return batches_.back();
+}
+
+bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
+    clear();
+    Camera* camera = Camera::current(engine);
+    if (!camera) return false;
+    camera_ = camera;
+    const SceneObject& eye = camera->object();
+    clearColour_ = camera->clearColour;
+    view_ = camera->viewMatrix();
+    projection_ = camera->projectionMatrix(screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f);
+    viewProjection_ = projection_ * view_;
+    cameraPosition_ = eye.position();
+    cameraForward_ = eye.forward();
+    cameraRight_ = eye.right();
+    cameraUp_ = eye.up();
+    near_ = camera->nearClip;
+    far_ = camera->farClip;
+    if (auto* dof = eye.getComponent<DepthOfField>(); dof && dof->enabled())
+        dof_ = {true, dof->focusDistance, dof->aperture, dof->strength};
+
+    const DirectionalLight* light = nullptr;
+    const RenderSettings* settings = nullptr;
+    bool anyCaster = false;
+    auto depthOf = [&](const glm::vec3& p) { return glm::dot(p - cameraPosition_, cameraForward_); };
+
+    engine.forEachActive([&](SceneObject& o) {
+        ++objects_;
+        for (Component* c : o.components()) {
+            if (!c->enabled()) continue;
+            if (auto* m = dynamic_cast<MeshRenderer*>(c)) {
+                MeshKey key{m->shape, m->model.name};
+                MeshInstance inst{o.localToWorld(), m->baseColour,
+                                  glm::vec4(glm::vec3(m->emissiveColour), m->receiveShadow ? 1.0f : 0.0f)};
+                MeshBatch& batch = batchFor(key);
+                if (m->castShadow) {
+                    batch.casters.push_back(inst);
+                    anyCaster = true;
+                }
+                if (m->transparent()) {
+                    TransparentItem item;
+                    item.kind = TransparentItem::Kind::Mesh;
+                    item.depth = depthOf(o.position());
+                    item.key = std::move(key);
+                    item.instance = inst;
+                    transparent_.push_back(std::move(item));
+                } else {
+                    batch.opaque.push_back(inst);
+                }
+            } else if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+                const glm::vec3 scale = o.lossyScale();
+                const glm::vec2 half = s->size * glm::vec2(scale) * 0.5f;
+                Quad q;
+                q.centre = o.position();
+                q.halfRight = (s->faceCamera ? cameraRight_ : o.right()) * half.x;
+                q.halfUp = (s->faceCamera ? cameraUp_ : o.up()) * half.y;
+                q.colour = s->colour;
+                TransparentItem item;
+                item.kind = TransparentItem::Kind::Quads;
+                item.depth = depthOf(q.centre);
+                item.picture = s->picture.name;
+                item.first = quads_.size();
+                item.count = 1;
+                quads_.push_back(q);
+                transparent_.push_back(std::move(item));
+            } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
+                if (p->particleCount() == 0) continue;
+                TransparentItem item;
+                item.kind = TransparentItem::Kind::Quads;
+                item.picture = p->picture.name;
+                item.particles = true;
+                item.first = quads_.size();
+                glm::vec3 centre(0);
+                for (const Particle& particle : p->particles()) {
+                    const float half = p->sizeOf(particle) * 0.5f;
+                    quads_.push_back(
+                        {particle.position, cameraRight_ * half, cameraUp_ * half, p->colourOf(particle)});
+                    centre += particle.position;
+                }
+                item.count = quads_.size() - item.first;
+                item.depth = depthOf(centre / float(item.count));
+                transparent_.push_back(std::move(item));
+            } else if (auto* l = dynamic_cast<DirectionalLight*>(c)) {
+                if (!light) light = l;
+            } else if (auto* r = dynamic_cast<RenderSettings*>(c)) {
+                if (!settings) settings = r;
+            }
+        }
+        return true;
+    });
+
+    // Far first; the stable sort keeps scene order among equal depths so frames do not flicker.
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+
+    Environment& env = environment_;
+    if (light) {
+        env.lightDirection = light->object().forward();
+        env.lightColour = glm::vec3(light->colour) * light->intensity;
+        env.ambient = glm::vec3(light->ambientColour) * light->ambientIntensity;
+    }
+    if (settings) {
+        if (settings->overrideAmbient)
+            env.ambient = glm::vec3(settings->ambientColour) * settings->ambientIntensity;
+        env.fog = settings->fog;
+        env.fogMode = int(settings->fogMode);
+        env.fogColour = glm::vec3(settings->fogColour);
+        env.fogStart = settings->fogStart;
+        env.fogEnd = settings->fogEnd;
+        env.fogDensity = settings->fogDensity;
+        env.shadowDistance = settings->shadowDistance;
+    }
+    env.shadows = light && anyCaster && env.shadowDistance > 0;
+    return true;
+}
+
+} // namespace lv

@@ -1,0 +1,26 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs (the "#version" line is added when compiling).
+// World space is left-handed; the matrices the CPU passes already map it to OpenGL's clip space.
+namespace lv::shaders {
+
+// Lit meshes, instanced (GlMesh attribute layout): base colour, emissive, one directional light
+// with ambient, a shadow map, fog.
+extern const char* const meshVertex;
+extern const char* const meshFragment;
+// Depth only, from the light, for the shadow map.
+extern const char* const shadowVertex;
+extern const char* const shadowFragment;
+// Textured world quads (sprites, particles), instanced: centre, half axes, colour.
+extern const char* const quadVertex;
+extern const char* const quadFragment;
+// Screen-space textured triangles in pixels, y up from the bottom (UI, text, overlay).
+extern const char* const screenVertex;
+extern const char* const screenFragment;
+// Coloured world lines (physics debug view).
+extern const char* const lineVertex;
+extern const char* const lineFragment;
+// Depth of field: a full-screen triangle reading the scene's colour and depth.
+extern const char* const fullScreenVertex;
+extern const char* const depthOfFieldFragment;
+
+} // namespace lv::shaders

@@ -1,0 +1,47 @@
+#include "platform/render/gl/LineRenderer.h"
+
+#include <cstddef>
+
+#include "platform/render/gl/GlShaderSources.h"
+
+namespace lv {
+
+LineRenderer::LineRenderer() : program_("lines", shaders::lineVertex, shaders::lineFragment) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Point), (void*)offsetof(Point, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Point), (void*)offsetof(Point, colour));
+    glBindVertexArray(0);
+}
+
+LineRenderer::~LineRenderer() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void LineRenderer::draw(const std::vector<DebugLine>& lines, const glm::mat4& viewProjection,
+                        RenderStats& stats) {
+    if (lines.empty()) return;
+    points_.clear();
+    for (const DebugLine& l : lines) {
+        points_.push_back({l.from, l.colour});
+        points_.push_back({l.to, l.colour});
+    }
+    glDisable(GL_DEPTH_TEST); // a debug view shows what is hidden, too
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    program_.set("uViewProjection", viewProjection);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(points_.size() * sizeof(Point)), points_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, GLsizei(points_.size()));
+    stats.count(0);
+    glBindVertexArray(0);
+}
+
+} // namespace lv

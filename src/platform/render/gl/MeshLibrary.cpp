@@ -1,0 +1,26 @@
+#include "platform/render/gl/MeshLibrary.h"
+
+#include "platform/render/ModelLoader.h"
+
+namespace lv {
+
+const std::vector<std::unique_ptr<GlMesh>>& MeshLibrary::parts(const MeshKey& key) {
+    if (key.model.empty()) {
+        auto& slot = primitives_[int(key.shape)];
+        if (slot.empty()) slot.push_back(std::make_unique<GlMesh>(makePrimitiveMesh(key.shape)));
+        return slot;
+    }
+    if (auto it = models_.find(key.model); it != models_.end()) return it->second;
+    auto& slot = models_[key.model];
+    if (auto path = locator_.locate("model", key.model)) {
+        std::string error;
+        if (auto model = loadModel(*path, error))
+            for (const MeshData& part : model->parts)
+                slot.push_back(std::make_unique<GlMesh>(part));
+        else
+            locator_.problem(error);
+    }
+    return slot;
+}
+
+} // namespace lv

@@ -1,0 +1,21 @@
+#pragma once
+// What the last frame cost the GPU side, for the overlay and the benchmark.
+#include <cstddef>
+
+namespace lv {
+
+struct RenderStats {
+    int drawCalls = 0;
+    size_t triangles = 0;
+    size_t instances = 0;
+    double cpuMilliseconds = 0; // gathering the scene and filling buffers, without the GL calls
+    double frameMilliseconds = 0;
+
+    void count(size_t trianglesDrawn, size_t instancesDrawn = 1) {
+        ++drawCalls;
+        triangles += trianglesDrawn * instancesDrawn;
+        instances += instancesDrawn;
+    }
+};
+
+} // namespace lv
