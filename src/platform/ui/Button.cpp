@@ -1,0 +1,26 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiService.h"
+
+namespace lv {
+
+glm::vec4 Button::tint() const {
+    if (!interactable) return disabledColour;
+    return pressed_ ? pressedColour : normalColour;
+}
+
+UiRect Button::screenRect() const {
+    return uiPlacement(object()).rect;
+}
+
+void Button::click() {
+    if (UiService* ui = engine().service<UiService>()) ui->callBindings(onClick, *this, "onClick");
+}
+
+void Button::onBegin() {
+    if (UiService* ui = engine().service<UiService>()) ui->checkBindings(onClick, *this, "onClick");
+}
+
+} // namespace lv

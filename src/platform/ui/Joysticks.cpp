@@ -1,0 +1,75 @@
+#include "platform/ui/Joysticks.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/ui/VirtualJoystick.h"
+
+namespace lv {
+
+namespace {
+struct KeySet {
+    const char* name;
+    const char *right, *left, *up, *down;
+};
+constexpr KeySet kKeySets[] = {{"Movement", "d", "a", "w", "s"}, {"Camera", "right", "left", "up", "down"}};
+
+glm::vec2 withinUnitCircle(glm::vec2 v) {
+    const float length = glm::length(v);
+    return length > 1 ? v / length : v;
+}
+} // namespace
+
+VirtualJoystick* Joysticks::find(std::string_view name) const {
+    for (const Handle<VirtualJoystick>& j : active_)
+        if (j && j->registeredName() == name) return j.get();
+    return nullptr;
+}
+
+float Joysticks::horizontal(std::string_view name) const {
+    const VirtualJoystick* j = find(name);
+    return j ? j->horizontal() : 0.0f;
+}
+
+float Joysticks::vertical(std::string_view name) const {
+    const VirtualJoystick* j = find(name);
+    return j ? j->vertical() : 0.0f;
+}
+
+void Joysticks::push(const std::string& name, glm::vec2 value) {
+    value = withinUnitCircle(glm::clamp(value, glm::vec2(-1), glm::vec2(1)));
+    pushes_[name] = value;
+    observers_.notify(name, value);
+}
+
+void Joysticks::release(const std::string& name) {
+    if (pushes_.erase(name)) observers_.notify(name, std::nullopt);
+}
+
+std::optional<glm::vec2> Joysticks::scriptedPush(std::string_view name) const {
+    auto it = pushes_.find(name);
+    return it == pushes_.end() ? std::nullopt : std::optional<glm::vec2>(it->second);
+}
+
+glm::vec2 Joysticks::keyPush(std::string_view name) const {
+    const Input* input = engine_.service<Input>();
+    if (!input) return {0, 0};
+    for (const KeySet& k : kKeySets)
+        if (name == k.name) {
+            const glm::vec2 v{float(input->keyHeld(k.right)) - float(input->keyHeld(k.left)),
+                              float(input->keyHeld(k.up)) - float(input->keyHeld(k.down))};
+            return withinUnitCircle(v);
+        }
+    return {0, 0};
+}
+
+void Joysticks::add(VirtualJoystick* joystick) {
+    remove(joystick);
+    active_.emplace_back(joystick);
+}
+
+void Joysticks::remove(VirtualJoystick* joystick) {
+    std::erase_if(active_, [&](const Handle<VirtualJoystick>& j) { return !j || j == joystick; });
+}
+
+} // namespace lv
