@@ -13,7 +13,8 @@ enum class Waveform { Sine, Triangle, Square, Saw };
 enum class NoiseColour { White, Pink };
 
 // Attack to full level, decay to the sustain level, hold, and release to silence so that the
-// release ends with the sound; a sound shorter than its envelope releases from where it got to.
+// release ends with the sound. A release longer than half the sound is cut to half, so a short
+// sound is never silent; one too short for its attack releases from where the attack got to.
 struct Envelope {
     float attack = 0.005f; // seconds
     float decay = 0;       // seconds

@@ -125,10 +125,11 @@ float Envelope::level(float t, float length) const {
         if (at < attack + decay) return 1 - (1 - sustain) * (at - attack) / decay;
         return sustain;
     };
-    const float gate = std::max(0.0f, length - release);
+    const float fall = std::min(release, length / 2);
+    const float gate = length - fall;
     if (t < gate) return held(t);
-    if (release <= 0) return 0;
-    return held(gate) * std::max(0.0f, 1 - (t - gate) / release);
+    if (fall <= 0) return 0;
+    return held(gate) * std::max(0.0f, 1 - (t - gate) / fall);
 }
 
 std::vector<Partial> SoundDescription::bellPartials() {
