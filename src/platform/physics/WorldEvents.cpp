@@ -1,0 +1,84 @@
+// The step's trigger and contact events: read Bullet's contact records into pairs, then call
+// the hooks. Hooks may destroy or switch off anything, so both sides are checked again after
+// every call, and nothing in Bullet changes until the next apply().
+#include "platform/physics/Collider.h"
+#include "platform/physics/WorldState.h"
+
+namespace lv::detail {
+
+namespace {
+struct HookInfo {
+    void (Component::*hook)(Collider&);
+    const char* name;
+};
+
+HookInfo hookFor(PairEvent e) {
+    switch (e) {
+    case PairEvent::TriggerEnter:
+        return {&Component::onTriggerEnter, "onTriggerEnter"};
+    case PairEvent::TriggerStay:
+        return {&Component::onTriggerStay, "onTriggerStay"};
+    case PairEvent::TriggerExit:
+        return {&Component::onTriggerExit, "onTriggerExit"};
+    case PairEvent::ContactBegin:
+        return {&Component::onContactBegin, "onContactBegin"};
+    case PairEvent::ContactEnd:
+        break;
+    }
+    return {&Component::onContactEnd, "onContactEnd"};
+}
+
+// Compound children report the child's index; other shapes report -1.
+int childIndex(int partId, int index) {
+    return partId == -1 ? index : -1;
+}
+} // namespace
+
+void WorldState::collectPairs() {
+    const auto& predictive = world_->predictiveManifolds();
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue; // the boxes overlap, the shapes do not
+        if (predictive.size() > 0 && predictive.findLinearSearch(m) < predictive.size()) continue;
+        const btManifoldPoint& first = m->getContactPoint(0);
+        ColliderRecord* a = colliderOf(m->getBody0(), childIndex(first.m_partId0, first.m_index0));
+        ColliderRecord* b = colliderOf(m->getBody1(), childIndex(first.m_partId1, first.m_index1));
+        if (!a || !b || !a->alive() || !b->alive() || (!a->owner && !b->owner)) continue;
+        bool touching = false;
+        for (int k = 0; k < points && !touching; ++k)
+            touching = m->getContactPoint(k).getDistance() <= 0;
+        pairs_.add(a, a->id, b, b->id, touching, a->built.trigger || b->built.trigger);
+    }
+    pairs_.finish(changes_);
+}
+
+void WorldState::dispatchEvents() {
+    if (changes_.empty()) return;
+    dispatching_ = true;
+    for (const PairChange& change : changes_) {
+        if (!change.first->alive() || !change.second->alive()) continue;
+        deliver(change.event, *change.first, *change.second);
+        if (!change.first->alive() || !change.second->alive()) continue;
+        deliver(change.event, *change.second, *change.first);
+    }
+    dispatching_ = false;
+    changes_.clear();
+}
+
+void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other) {
+    const HookInfo h = hookFor(event);
+    SceneObject& own = self.collider->object();
+    Handle<SceneObject> targets[2] = {&own, nullptr};
+    if (Rigidbody* rb = self.collider->attachedRigidbody(); rb && &rb->object() != &own)
+        targets[1] = &rb->object();
+    for (const Handle<SceneObject>& target : targets) {
+        SceneObject* o = target.get();
+        if (!o) continue;
+        if (!self.alive() || !other.alive()) return;
+        engine.sendCollisionHook(*o, h.hook, *other.collider, h.name);
+    }
+}
+
+} // namespace lv::detail

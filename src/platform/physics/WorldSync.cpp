@@ -1,0 +1,174 @@
+// Placements between the scene and Bullet. Before a step, what code placed since the last look
+// goes in (an object's placementVersion tells); after it, moving bodies come out. Fields edited
+// since the last build send the record back to apply() for a rebuild.
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/WorldState.h"
+
+namespace lv::detail {
+
+namespace {
+bool sameTransform(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
+           std::abs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-6f;
+}
+} // namespace
+
+void WorldState::syncFromScene(float dt, bool forStep) {
+    apply();
+    for (auto& b : bodies_)
+        if (b->alive() && b->inWorld) syncBody(*b);
+    for (auto& c : colliders_)
+        if (c->alive() && !c->dirty) syncCollider(*c);
+    apply();
+    if (!forStep) return;
+    for (auto& b : bodies_) {
+        if (!b->alive() || !b->inWorld) continue;
+        btRigidBody& body = *b->body;
+        if (b->moveTarget && !b->built.carried) {
+            if (b->kinematic()) {
+                btTransform t = b->motion.transform;
+                t.setOrigin(toBt(*b->moveTarget));
+                placeKinematic(*b, t);
+            } else {
+                // Borrow the velocity that lands exactly on the target after damping and gravity,
+                // so that the solver still stops the body at whatever is in the way.
+                b->savedVelocity = body.getLinearVelocity();
+                const float keep = std::pow(1.0f - body.getLinearDamping(), dt);
+                const btVector3 needed = (toBt(*b->moveTarget) - body.getWorldTransform().getOrigin()) / dt -
+                                         body.getGravity() * dt;
+                body.setLinearVelocity(needed / keep);
+                body.activate(true);
+                b->velocityBorrowed = true;
+            }
+        }
+        // A body's triggers sleep and wake with it.
+        const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+        for (ColliderRecord* t : b->triggers)
+            if (t->inWorld) t->object->forceActivationState(state);
+    }
+}
+
+void WorldState::syncBody(BodyRecord& b) {
+    const Rigidbody& rb = *b.rigidbody;
+    const SceneObject& obj = rb.object();
+    const uint64_t version = obj.placementVersion();
+    const bool moved = version != b.seenPlacement;
+    if ((moved && carrierOf(rb) != b.carrier) || !(currentBuild(b) == b.built)) {
+        markDirty(b);
+        return;
+    }
+    if (!moved) return;
+    b.seenPlacement = version;
+    const btTransform at = toBt(obj.position(), obj.rotation());
+    if (b.kinematic())
+        placeKinematic(b, at);
+    else
+        teleport(b, at);
+}
+
+void WorldState::syncCollider(ColliderRecord& r) {
+    const Collider& c = *r.collider;
+    const SceneObject& obj = c.object();
+    const uint64_t version = obj.placementVersion();
+    const bool moved = version != r.seenPlacement;
+    if (moved && ownerOf(c) != r.owner) {
+        markDirty(r);
+        return;
+    }
+    if (!(currentBuild(c, moved ? obj.lossyScale() : r.built.scale) == r.built)) {
+        // A volume turned solid (or back) starts its pairs afresh.
+        if (c.isTrigger != r.built.trigger) pairs_.forget(&r);
+        markDirty(r);
+        return;
+    }
+    if (!moved) return;
+    r.seenPlacement = version;
+    if (r.needsOwnObject()) {
+        placeOwnObject(r);
+        return;
+    }
+    // A solid of a body: only a move relative to the body matters.
+    const SceneObject& bodyObject = r.owner->rigidbody->object();
+    const btTransform relative = toBt(bodyObject.position(), bodyObject.rotation()).inverse() *
+                                 colliderTransform(c, r.built.shape.scaled(r.built.scale));
+    if (!sameTransform(relative, r.relative)) markDirty(*r.owner);
+}
+
+void WorldState::placeOwnObject(ColliderRecord& r) {
+    const btTransform t = colliderTransform(*r.collider, r.built.shape.scaled(r.built.scale));
+    r.object->setWorldTransform(t);
+    r.object->setInterpolationWorldTransform(t);
+    if (!r.inWorld) return;
+    world_->updateSingleAabb(r.object.get());
+    if (!r.owner) {
+        wakeForOneStep(r);
+        wakeTouching(r.object.get());
+    }
+}
+
+// Through the motion state, so that Bullet derives the velocity that pushes what it meets.
+void WorldState::placeKinematic(BodyRecord& b, const btTransform& t) {
+    b.motion.transform = t;
+    b.body->setWorldTransform(t);
+    world_->updateSingleAabb(b.body.get());
+}
+
+void WorldState::teleport(BodyRecord& b, const btTransform& t) {
+    b.motion.transform = t;
+    b.body->setWorldTransform(t);
+    b.body->setInterpolationWorldTransform(t);
+    b.body->activate(true);
+    world_->updateSingleAabb(b.body.get());
+}
+
+void WorldState::afterSimulation() {
+    for (auto& b : bodies_) {
+        if (!b->alive() || !b->inWorld) continue;
+        btRigidBody& body = *b->body;
+        if (b->velocityBorrowed) {
+            body.setLinearVelocity(b->savedVelocity);
+            b->velocityBorrowed = false;
+        }
+        const bool targeted = b->moveTarget.has_value();
+        b->moveTarget.reset();
+        if (b->built.carried) continue;
+        if (b->kinematic() ? targeted : body.isActive()) writeBack(*b);
+    }
+    // Carriers have moved: carried bodies take their new places now rather than a step late,
+    // and without the jump turning into a velocity.
+    for (auto& b : bodies_) {
+        if (!b->alive() || !b->inWorld || !b->built.carried) continue;
+        const SceneObject& obj = b->rigidbody->object();
+        const btTransform at = toBt(obj.position(), obj.rotation());
+        b->motion.transform = at;
+        b->body->setWorldTransform(at);
+        b->body->setInterpolationWorldTransform(at);
+        world_->updateSingleAabb(b->body.get());
+        afterBodyPlaced(*b);
+    }
+    for (ColliderRecord* r : awakeForOneStep_)
+        if (r->live && r->inWorld && !r->owner) r->object->forceActivationState(ISLAND_SLEEPING);
+    awakeForOneStep_.clear();
+}
+
+void WorldState::writeBack(BodyRecord& b) {
+    const btTransform& t = b.kinematic() ? b.motion.transform : b.body->getWorldTransform();
+    b.rigidbody->object().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+    afterBodyPlaced(b);
+}
+
+// The body's own move changed the placement of its object and of everything under it; only
+// changes made by code from here on count as moves.
+void WorldState::afterBodyPlaced(BodyRecord& b) {
+    b.seenPlacement = b.rigidbody->object().placementVersion();
+    for (ColliderRecord* s : b.solids)
+        s->seenPlacement = s->collider->object().placementVersion();
+    for (ColliderRecord* t : b.triggers) {
+        placeOwnObject(*t);
+        t->seenPlacement = t->collider->object().placementVersion();
+    }
+}
+
+} // namespace lv::detail
