@@ -51,6 +51,6 @@ int main(int argc, char** argv) {
     // The window comes with the renderer; until then every run is headless.
     options.headless = true;
     lv::Session session(options, lv::registerGameComponents);
-    if (!session.start()) return 1;
+    if (!session.start()) return session.startFailureStatus();
     return lv::runHeadless(session);
 }

@@ -1,15 +1,41 @@
 #include "platform/app/PlatformModules.h"
 
+#include "platform/animation/AnimationRegistration.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioRegistration.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputRegistration.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderComponents.h"
 
 namespace lv {
 
-void registerPlatformComponents(ComponentRegistry&) {}
+void registerPlatformComponents(ComponentRegistry& registry) {
+    registerInputComponents(registry);
+    registerAnimationComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+}
 
-void addPlatformAssetKinds(Content&) {}
+void addPlatformAssetKinds(Content& content) {
+    addAnimationAssetKinds(content);
+    addAudioAssetKinds(content);
+    addRenderAssetKinds(content);
+}
 
-void addPlatformServices(Engine&, Content&, const AppOptions&) {}
+PlatformServices addPlatformServices(Engine& engine, Content&, const AppOptions& options,
+                                     std::unique_ptr<AudioBackend> audioOutput) {
+    PlatformServices s;
+    s.input = engine.addService(std::make_unique<Input>(engine));
+    s.input->setScreenSize(options.screenWidth, options.screenHeight);
+    s.animation = engine.addService(std::make_unique<AnimationSystem>(engine));
+    s.audio = engine.addService(std::make_unique<AudioSystem>(engine, std::move(audioOutput)));
+    s.particles = engine.addService(std::make_unique<ParticleSystem>(engine));
+    return s;
+}
 
 } // namespace lv

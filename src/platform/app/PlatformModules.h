@@ -1,18 +1,35 @@
 #pragma once
 // The list of engine modules a game session is made of; the one place that knows them all.
+#include <memory>
+
 #include "platform/app/AppOptions.h"
 
 namespace lv {
 
+class AnimationSystem;
+class AudioBackend;
+class AudioSystem;
 class ComponentRegistry;
 class Content;
 class Engine;
+class Input;
+class ParticleSystem;
 
 void registerPlatformComponents(ComponentRegistry& registry);
 // Asset kinds of every module (sounds, pictures, animations, ...).
 void addPlatformAssetKinds(Content& content);
+
+// The services a session holds, for the runners that feed or draw them.
+struct PlatformServices {
+    Input* input = nullptr;
+    AnimationSystem* animation = nullptr;
+    AudioSystem* audio = nullptr;
+    ParticleSystem* particles = nullptr;
+};
+
 // Services in frame order: input before UI before physics; animation, sound and particles after
-// the components' per-frame hooks.
-void addPlatformServices(Engine& engine, Content& content, const AppOptions& options);
+// the components' per-frame hooks. Without an audio output the game is silent.
+PlatformServices addPlatformServices(Engine& engine, Content& content, const AppOptions& options,
+                                     std::unique_ptr<AudioBackend> audioOutput);
 
 } // namespace lv

@@ -6,6 +6,10 @@
 #include "platform/app/PlatformModules.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/app/Trace.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptPlayer.h"
 #include "platform/storage/DataFolder.h"
 
 #ifndef LV_DEFAULT_CONTENT_DIR
@@ -67,7 +71,16 @@ bool Session::start() {
         e, options_.systemLanguage.empty() ? systemLanguage() : options_.systemLanguage));
     device->setOpensBrowser(!options_.headless);
 
-    addPlatformServices(e, *content_, options_);
+    services_ = addPlatformServices(e, *content_, options_, audioOutput_ ? audioOutput_(log) : nullptr);
+    if (!options_.inputScript.empty() && !playScript()) return false;
+    if (!options_.recordScript.empty()) {
+        auto* recorder = e.addService(std::make_unique<InputRecorder>(e, *services_.input));
+        std::string error;
+        if (!recorder->recordTo(options_.recordScript, error)) {
+            log.error("cannot record input: " + error);
+            return false;
+        }
+    }
 
     if (!options_.traceFile.empty()) {
         auto trace = std::make_unique<Trace>();
@@ -82,6 +95,19 @@ bool Session::start() {
         return false;
     }
     return e.loadSceneNow(options_.scene);
+}
+
+bool Session::playScript() {
+    ParsedScript script = loadInputScript(options_.inputScript);
+    if (!script.problems.empty()) {
+        for (const ScriptProblem& p : script.problems)
+            engine_->log().error(describeProblem(options_.inputScript, p));
+        startFailureStatus_ = 2;
+        return false;
+    }
+    engine_->addService(std::make_unique<ScriptPlayer>(*engine_, *services_.input, std::move(script.events),
+                                                       options_.inputScript));
+    return true;
 }
 
 void Session::frame(double realDelta) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/PlatformModules.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
@@ -26,8 +27,14 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Where sound goes in a windowed game; set before start(). Without one the game is silent.
+    using AudioOutputFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
+    void setAudioOutput(AudioOutputFactory factory) { audioOutput_ = std::move(factory); }
+
     // Sets everything up and loads the first scene; false (with the reason logged) when it can't.
     bool start();
+    // The process's exit status after start() failed: 2 for a malformed input script, else 1.
+    int startFailureStatus() const { return startFailureStatus_; }
     void frame(double realDelta);
     // The game asked to quit, or the run's --seconds / --frames are used up.
     bool finished() const;
@@ -37,15 +44,20 @@ public:
     const ComponentRegistry& registry() const { return registry_; }
     const AppOptions& options() const { return options_; }
     double gameTime() const { return engine_->time().scaledTime; }
+    const PlatformServices& services() const { return services_; }
 
 private:
     void setUpLog();
+    bool playScript();
 
     AppOptions options_;
     ComponentRegistry registry_;
     std::unique_ptr<Engine> engine_;
     Content* content_ = nullptr;
     std::ofstream logFile_;
+    AudioOutputFactory audioOutput_;
+    PlatformServices services_;
+    int startFailureStatus_ = 1;
 };
 
 // Where the content folder is when --content is not given.

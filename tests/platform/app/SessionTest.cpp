@@ -151,3 +151,24 @@ TEST(Executable, ValidatesContentAndFailsCleanlyOnBrokenContent) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_THAT(readFile(run.dir / "play.txt"), HasSubstr("unknown field 'secnds'"));
 }
+
+TEST(HeadlessRun, AMalformedInputScriptStopsTheRunBeforeItStartsNamingEachLine) {
+    GameRun run("script");
+    const auto script = run.dir / "bad.input";
+    std::ofstream(script)
+        << "{\"t\": 0.5, \"key\": \"a\", \"down\": true}\n{\"t\": 1, \"tuch\": \"down\"}\nnot json\n";
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = LV_CONTENT_DIR;
+    options.dataDir = (run.dir / "data").string();
+    options.inputScript = script.string();
+    Session session(options, registerGameComponents);
+    session.engine().log().keepHistory(10);
+    EXPECT_FALSE(session.start());
+    EXPECT_EQ(session.startFailureStatus(), 2);
+    const auto& lines = session.engine().log().history();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr("bad.input:2:"));
+    EXPECT_THAT(lines[1], HasSubstr("bad.input:3:"));
+    EXPECT_EQ(session.engine().activeScene().index, -1) << "no scene was loaded";
+}
