@@ -11,6 +11,8 @@ namespace lv {
 namespace {
 
 using Need = ContentFileReader::Need;
+constexpr float kShortestClip = 0.01f;
+constexpr float kLongestClip = 3600;
 
 bool readProperty(const std::string& name, AnimatedProperty& out) {
     static const std::pair<const char*, AnimatedProperty> names[] = {{"position", AnimatedProperty::Position},
@@ -106,8 +108,9 @@ std::shared_ptr<const AnimationClip> readAnimationClip(const nlohmann::json& bod
     clip->name = std::filesystem::path(reader.file()).stem().string();
     if (!reader.object(body, "", {"duration", "loop", "tracks", "events"})) return nullptr;
     if (!reader.member(body, "", "duration", clip->duration, Need::Required)) return nullptr;
-    if (clip->duration <= 0) {
-        reader.problem("/duration", "a clip lasts longer than 0 s");
+    // Very short loops would run thousands of passes (and their events) in a single frame.
+    if (clip->duration < kShortestClip || clip->duration > kLongestClip) {
+        reader.problem("/duration", "a clip lasts from 0.01 s to an hour");
         return nullptr;
     }
     reader.member(body, "", "loop", clip->loop, Need::Optional);

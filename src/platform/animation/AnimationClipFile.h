@@ -3,7 +3,7 @@
 // clip per file.
 //
 //   {
-//     "duration": 1.2,                  seconds, above 0
+//     "duration": 1.2,                  seconds, 0.01 to 3600
 //     "loop": true,                     optional, default false
 //     "tracks": [                       key frames of one property of one object
 //       {"path": "",                    "" the animated object, "Model/Arm" a descendant

@@ -22,9 +22,7 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::controller(std::stri
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::loadController(const std::filesystem::path& file,
                                                                            ContentFileReader& reader) {
-    auto body = reader.load(file);
-    if (!body) return nullptr;
-    std::shared_ptr<AnimatorController> controller = readAnimatorController(*body, reader);
+    std::shared_ptr<AnimatorController> controller = loadAnimatorController(file, reader);
     if (!controller) return nullptr;
     for (size_t i = 0; i < controller->states.size(); ++i) {
         AnimatorState& state = controller->states[i];

@@ -61,8 +61,8 @@ void readState(const nlohmann::json& j, const std::string& path, AnimatorControl
     if (r.member(j, path, "clip", s.clipName, Need::Optional) && !s.clipName.empty() &&
         !r.hasAsset("animation", s.clipName))
         r.problem(jsonPointerAppend(path, "clip"), "no animation clip named '" + s.clipName + "'");
-    if (r.member(j, path, "speed", s.speed, Need::Optional) && s.speed < 0)
-        r.problem(jsonPointerAppend(path, "speed"), "a state cannot play backwards");
+    if (r.member(j, path, "speed", s.speed, Need::Optional) && (s.speed < 0 || s.speed > 100))
+        r.problem(jsonPointerAppend(path, "speed"), "a state plays at a speed from 0 to 100");
     c.states.push_back(std::move(s));
 }
 
@@ -195,6 +195,12 @@ std::shared_ptr<AnimatorController> readAnimatorController(const nlohmann::json&
     });
     if (!r.ok()) return nullptr;
     return c;
+}
+
+std::shared_ptr<AnimatorController> loadAnimatorController(const std::filesystem::path& file,
+                                                           ContentFileReader& r) {
+    auto body = r.load(file);
+    return body ? readAnimatorController(*body, r) : nullptr;
 }
 
 } // namespace lv

@@ -7,7 +7,7 @@
 //                    {"name": "triggerLedge", "type": "trigger"}],
 //     "defaultState": "Idle",                          optional: the first state
 //     "states": [{"name": "Idle", "clip": "PlayerIdle"},
-//                {"name": "Climb", "clip": "PlayerClimb", "speed": 1.5}],    clip optional
+//                {"name": "Climb", "clip": "PlayerClimb", "speed": 1.5}],    clip optional, speed 0...100
 //     "transitions": [
 //       {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "moveSpeed", "greater": 0.1}]},
 //       {"from": "*", "to": "Climb", "conditions": [{"parameter": "triggerLedge"}], "blend": 0.2},
@@ -20,6 +20,7 @@
 // "from": "*" is any state. exitTime (optional) is the state's normalized time from which the
 // transition may fire; a transition without conditions needs one. blend (optional, seconds)
 // cross-fades from the old state to the new one.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -85,6 +86,8 @@ struct AnimatorController {
 
 // Null when the description has problems (all of them are in reader). Clips are named, not loaded.
 std::shared_ptr<AnimatorController> readAnimatorController(const nlohmann::json& body,
+                                                           ContentFileReader& reader);
+std::shared_ptr<AnimatorController> loadAnimatorController(const std::filesystem::path& file,
                                                            ContentFileReader& reader);
 
 } // namespace lv

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/ContentFileReader.h"
 #include "platform/content/Content.h"
@@ -49,9 +50,7 @@ private:
             engine.log().error("no " + quoted + " in the content folder");
             return nullptr;
         }
-        std::error_code ec;
-        std::filesystem::path shown = std::filesystem::relative(*path, content_->root(), ec);
-        ContentFileReader reader(ec || shown.empty() ? path->string() : shown.generic_string(), content_);
+        ContentFileReader reader(contentFileName(*content_, *path), content_);
         std::shared_ptr<const T> asset = parse_(*path, reader);
         for (const ContentProblem& p : reader.problems())
             engine.log().error(p.text());
@@ -64,5 +63,19 @@ private:
     const Content* content_ = nullptr;
     std::map<std::string, std::shared_ptr<const T>, std::less<>> entries_;
 };
+
+// Reads every asset of a kind without using any, for the content check; all problems found.
+template <class T>
+std::vector<ContentProblem> checkContentAssets(const Content& content, std::string_view kind,
+                                               const typename ContentAssetCache<T>::Parse& parse) {
+    std::vector<ContentProblem> problems;
+    for (const std::string& name : content.assetNames(kind)) {
+        const auto path = content.assetPath(kind, name);
+        ContentFileReader reader(contentFileName(content, *path), &content);
+        parse(*path, reader);
+        problems.insert(problems.end(), reader.problems().begin(), reader.problems().end());
+    }
+    return problems;
+}
 
 } // namespace lv

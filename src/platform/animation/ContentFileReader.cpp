@@ -4,6 +4,12 @@
 
 namespace lv {
 
+std::string contentFileName(const Content& content, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::relative(file, content.root(), ec);
+    return ec || shown.empty() ? file.string() : shown.generic_string();
+}
+
 ContentFileReader::ContentFileReader(std::string file, const Content* assets)
     : file_(std::move(file)), assets_(assets) {}
 

@@ -21,6 +21,9 @@
 
 namespace lv {
 
+// How messages name a content file: relative to the content folder ("sounds/Click.json").
+std::string contentFileName(const Content& content, const std::filesystem::path& file);
+
 class ContentFileReader : public ReadContext {
 public:
     enum class Need { Required, Optional };

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioRegistration.h"
 
+#include "platform/animation/ContentAssetCache.h"
+#include "platform/audio/AudioClipFile.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
@@ -17,6 +19,10 @@ void registerAudioComponents(ComponentRegistry& registry) {
 
 void addAudioAssetKinds(Content& content) {
     content.addAssetKind("clip", "sounds", {".wav", ".json"});
+}
+
+std::vector<ContentProblem> checkAudioAssets(const Content& content) {
+    return checkContentAssets<AudioClip>(content, "clip", loadAudioClip);
 }
 
 } // namespace lv

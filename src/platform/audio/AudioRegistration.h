@@ -1,13 +1,18 @@
 #pragma once
 // What the app wires in for sound: the AudioSource type with its content fields and the "clip"
 // asset kind (content/sounds/*.wav and *.json).
+#include <vector>
+
 namespace lv {
 
 class ComponentRegistry;
 class Content;
+struct ContentProblem;
 
 // AudioSource fields: "clip", "volume", "pitch", "loop", "playOnCreate".
 void registerAudioComponents(ComponentRegistry& registry);
 void addAudioAssetKinds(Content& content);
+// Every problem of every clip file, without playing any (the content check).
+std::vector<ContentProblem> checkAudioAssets(const Content& content);
 
 } // namespace lv

@@ -92,5 +92,23 @@ TEST_F(ContentProblemTest, UnknownOrMistypedParametersWarnOncePerName) {
     EXPECT_EQ(linesContaining(LogLevel::Warning, "has no controller: parameter 'open'"), 1);
 }
 
+TEST_F(ContentProblemTest, TheContentCheckReportsEveryBrokenFileWithoutPlayingAny) {
+    clip("Good", kGoodClip);
+    clip("Bad", R"({"duration": 1, "events": [{"time": 3, "operation": "Ping"}]})");
+    playing("Fine", "Good");
+    controller(
+        "Wrong",
+        R"({"states": [{"name": "Go", "clip": "Bad"}], "transitions": [{"from": "Go", "to": "Stop"}]})");
+    Content fresh(engine, root, registry);
+    addAnimationAssetKinds(fresh);
+    std::vector<std::string> problems;
+    for (const ContentProblem& p : checkAnimationAssets(fresh))
+        problems.push_back(p.text());
+    EXPECT_THAT(problems,
+                ::testing::ElementsAre(
+                    ::testing::StartsWith("animations/clips/Bad.json: /events/0/time: time 3"),
+                    ::testing::StartsWith("animations/controllers/Wrong.json: /transitions/0/to: no state")));
+}
+
 } // namespace
 } // namespace lv::test

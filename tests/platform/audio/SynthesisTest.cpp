@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "platform/audio/AudioClipFile.h"
+#include "platform/audio/AudioRegistration.h"
 #include "platform/audio/NotePitch.h"
 #include "platform/audio/SoundDescriptionFile.h"
+#include "platform/content/Registry.h"
 
 namespace lv {
 namespace {
@@ -134,19 +136,25 @@ TEST(SynthesisTest, AMalformedDescriptionNamesThePlace) {
     }
 }
 
-TEST(SynthesisTest, TheGamesOwnSoundsAllRender) {
-    int files = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LV_CONTENT_DIR) / "sounds")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        ContentFileReader reader(entry.path().filename().string(), nullptr);
-        auto clip = loadAudioClip(entry.path(), reader);
-        ASSERT_TRUE(clip) << (reader.problems().empty() ? "" : reader.problems()[0].text());
+TEST(SynthesisTest, TheGamesOwnSoundsPassTheContentCheckAndAreHeard) {
+    Engine engine;
+    ComponentRegistry registry;
+    Content content(engine, LV_CONTENT_DIR, registry);
+    addAudioAssetKinds(content);
+    std::vector<std::string> problems;
+    for (const ContentProblem& p : checkAudioAssets(content))
+        problems.push_back(p.text());
+    EXPECT_THAT(problems, ::testing::IsEmpty());
+    const std::vector<std::string> names = content.assetNames("clip");
+    EXPECT_GE(names.size(), 4u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ContentFileReader reader(name, &content);
+        auto clip = loadAudioClip(*content.assetPath("clip", name), reader);
+        ASSERT_TRUE(clip);
         EXPECT_GT(clip->duration(), 0.01);
         EXPECT_GT(peak(*clip), 0.1f);
-        ++files;
     }
-    EXPECT_GE(files, 4);
 }
 
 } // namespace
