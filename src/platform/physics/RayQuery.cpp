@@ -1,6 +1,6 @@
 // Ray casts. Bullet's stock ray filter is two-way (the ray has a group too) and would miss
-// objects whose mask leaves out the ray's group; ours asks only whether the object's layers are
-// in the query mask, then checks the very collider hit (a body's shape may mix layers).
+// objects whose mask leaves out the ray's group; ours asks only whether the object's colliders
+// have a layer in the query mask, then checks the very collider hit (a body may mix layers).
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +21,16 @@ public:
                  float length)
         : world_(world), mask_(mask), all_(all), from_(from), to_(to), length_(length) {}
 
+    // Layers are read live, so a layer changed a moment ago already counts.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (uint32_t(proxy->m_collisionFilterGroup) & mask_) != 0;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* owner = object ? static_cast<const BulletOwner*>(object->getUserPointer()) : nullptr;
+        if (!owner) return false;
+        if (owner->collider) return wanted(owner->collider);
+        if (owner->body)
+            for (const ColliderRecord* s : owner->body->solids)
+                if (wanted(s)) return true;
+        return false;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -30,7 +38,7 @@ public:
                               ? r.m_localShapeInfo->m_triangleIndex
                               : -1;
         const ColliderRecord* rec = world_.colliderOf(r.m_collisionObject, child);
-        if (!rec || !rec->alive() || !(layerBit(rec->collider->layer()) & mask_)) return m_closestHitFraction;
+        if (!wanted(rec)) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace
                                ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -54,6 +62,10 @@ public:
     std::vector<RaycastHit> hits;
 
 private:
+    bool wanted(const ColliderRecord* r) const {
+        return r && r->alive() && (layerBit(r->collider->layer()) & mask_) != 0;
+    }
+
     const WorldState& world_;
     uint32_t mask_;
     bool all_;

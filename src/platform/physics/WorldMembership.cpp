@@ -419,6 +419,12 @@ void WorldState::buildBody(BodyRecord& b) {
         body.setGravity(btVector3(0, 0, 0));
     }
     body.setAngularFactor(angularFactor(next.lock));
+    // Bullet's gyroscopic term adds spin that the angular factor does not filter; a locked axis
+    // would drift with it.
+    if (next.lock == RotationLock::None)
+        body.setFlags(body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    else
+        body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.setDamping(dampingFor(next.drag, lastStep_), dampingFor(next.angularDrag, lastStep_));
     if (!b.solids.empty()) {
         body.setFriction(b.solids.front()->built.friction);
@@ -431,8 +437,10 @@ void WorldState::buildBody(BodyRecord& b) {
         shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 half = (hi - lo) * 0.5f;
         const float inner = std::min({half.x(), half.y(), half.z()});
+        // The swept sphere sits inside the shape; where the sweep stops, the shape is embedded
+        // by the difference, which the solver then pushes out.
         body.setCcdMotionThreshold(0.5f * inner);
-        body.setCcdSweptSphereRadius(0.4f * inner);
+        body.setCcdSweptSphereRadius(0.8f * inner);
     } else {
         body.setCcdMotionThreshold(0);
     }
