@@ -1,7 +1,6 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
 
 namespace lv {
@@ -9,10 +8,6 @@ namespace lv {
 glm::vec4 Button::tint() const {
     if (!interactable) return disabledColour;
     return pressed_ ? pressedColour : normalColour;
-}
-
-UiRect Button::screenRect() const {
-    return uiPlacement(object()).rect;
 }
 
 void Button::click() {

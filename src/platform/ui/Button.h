@@ -6,13 +6,12 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/ui/UiBinding.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/UiElement.h"
 
 namespace lv {
 
-class Button : public Component {
+class Button : public UiElement {
 public:
     bool interactable = true;
     std::vector<UiBinding> onClick;
@@ -24,7 +23,6 @@ public:
     // A finger holds it and is over it.
     bool pressed() const { return pressed_; }
     glm::vec4 tint() const;
-    UiRect screenRect() const;
 
     // Calls the onClick bindings (a finger's release over the button, or a scripted press).
     void click();

@@ -14,10 +14,6 @@ struct KeySet {
 };
 constexpr KeySet kKeySets[] = {{"Movement", "d", "a", "w", "s"}, {"Camera", "right", "left", "up", "down"}};
 
-glm::vec2 withinUnitCircle(glm::vec2 v) {
-    const float length = glm::length(v);
-    return length > 1 ? v / length : v;
-}
 } // namespace
 
 VirtualJoystick* Joysticks::find(std::string_view name) const {

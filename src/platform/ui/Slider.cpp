@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
 
 namespace lv {
@@ -31,10 +30,6 @@ void Slider::setValueFromScreen(float x) {
     const UiRect r = screenRect();
     const float t = r.width > 0 ? std::clamp((x - r.x) / r.width, 0.0f, 1.0f) : 0.0f;
     setValue(minValue + t * (maxValue - minValue));
-}
-
-UiRect Slider::screenRect() const {
-    return uiPlacement(object()).rect;
 }
 
 void Slider::onBegin() {

@@ -5,13 +5,12 @@
 // operation reads the slider's value.
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/ui/UiBinding.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/UiElement.h"
 
 namespace lv {
 
-class Slider : public Component {
+class Slider : public UiElement {
 public:
     float minValue = 0;
     float maxValue = 1;
@@ -26,7 +25,6 @@ public:
     float normalizedValue() const;
     // The value under a screen x position.
     void setValueFromScreen(float x);
-    UiRect screenRect() const;
 
     void onBegin() override;
 

@@ -16,10 +16,6 @@ float TextLabel::pixelSize() const {
     return fontSize * uiPlacement(object()).scale;
 }
 
-UiRect TextLabel::screenRect() const {
-    return uiPlacement(object()).rect;
-}
-
 const std::vector<TextLine>& TextLabel::lines() const {
     const UiPlacement placement = uiPlacement(object());
     const TextStyle style{fontSize * placement.scale, alignment, verticalAlignment, wrap};

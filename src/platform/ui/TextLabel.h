@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UiElement.h"
 
 namespace lv {
 
-class TextLabel : public Component {
+class TextLabel : public UiElement {
 public:
     std::string text;
     float fontSize = 32;
@@ -23,7 +23,6 @@ public:
 
     // The font size on this screen, in pixels.
     float pixelSize() const;
-    UiRect screenRect() const;
     // Laid out again only when the text, the rectangle, the style or the measurer changed.
     const std::vector<TextLine>& lines() const;
 

@@ -4,20 +4,17 @@
 // scene's controls underneath; a press on it alone selects nothing.
 #include <glm/vec4.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/ui/PictureRef.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/UiElement.h"
 
 namespace lv {
 
 // Registered as "Image".
-class UiImage : public Component {
+class UiImage : public UiElement {
 public:
     PictureRef picture;
     glm::vec4 colour{1, 1, 1, 1};
     bool raycastTarget = true;
-
-    UiRect screenRect() const;
 };
 
 } // namespace lv

@@ -5,21 +5,25 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Joysticks.h"
-#include "platform/ui/RectTransform.h"
 
 namespace lv {
+
+glm::vec2 withinUnitCircle(glm::vec2 v) {
+    const float length = glm::length(v);
+    return length > 1 ? v / length : v;
+}
 
 const std::string& VirtualJoystick::registeredName() const {
     return joystickName.empty() ? object().name() : joystickName;
 }
 
 float VirtualJoystick::radius() const {
-    const UiRect r = uiPlacement(object()).rect;
+    const UiRect r = screenRect();
     return std::min(r.width, r.height) / 2;
 }
 
 glm::vec2 VirtualJoystick::baseCentre() const {
-    return drivenByFinger() ? fingerBase_ : uiPlacement(object()).rect.centre();
+    return drivenByFinger() ? fingerBase_ : screenRect().centre();
 }
 
 glm::vec2 VirtualJoystick::rawValue() const {
@@ -30,9 +34,7 @@ glm::vec2 VirtualJoystick::rawValue() const {
     if (!drivenByFinger()) return {0, 0};
     const float r = radius();
     if (r <= 0) return {0, 0};
-    const glm::vec2 v = (fingerPosition_ - fingerBase_) / r;
-    const float length = glm::length(v);
-    return length > 1 ? v / length : v;
+    return withinUnitCircle((fingerPosition_ - fingerBase_) / r);
 }
 
 glm::vec2 VirtualJoystick::value() const {
@@ -53,7 +55,7 @@ glm::vec2 VirtualJoystick::knobPosition() const {
 
 void VirtualJoystick::beginDrive(int finger, glm::vec2 position) {
     finger_ = finger;
-    fingerBase_ = floating ? position : uiPlacement(object()).rect.centre();
+    fingerBase_ = floating ? position : screenRect().centre();
     fingerPosition_ = position;
 }
 

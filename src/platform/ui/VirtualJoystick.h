@@ -8,14 +8,16 @@
 // A fixed joystick's base is the centre of its rectangle; a floating one's base moves to where the
 // finger went down, so the thumb never starts off-centre. The radius is half the rectangle's
 // shorter side.
+#include "platform/ui/UiElement.h"
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "platform/core/Component.h"
-
 namespace lv {
 
-class VirtualJoystick : public Component {
+// Scaled down to length 1 when longer: how far a stick can be pushed in any direction.
+glm::vec2 withinUnitCircle(glm::vec2 v);
+
+class VirtualJoystick : public UiElement {
 public:
     std::string joystickName; // empty: the object's name
     float deadZone = 0.1f;
