@@ -61,6 +61,9 @@ Image readFramebuffer(glm::ivec2 size) {
     img.rgba.resize(size_t(size.x) * size_t(size.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    // What was on screen is opaque, whatever blending left in the alpha channel.
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = 255;
     // GL reads bottom row first.
     const size_t row = size_t(size.x) * 4;
     std::vector<uint8_t> tmp(row);

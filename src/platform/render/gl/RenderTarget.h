@@ -21,7 +21,7 @@ public:
     GLuint colour() const { return colour_; }
     GLuint depth() const { return depth_; }
     glm::ivec2 size() const { return size_; }
-    // The colour buffer, top row first.
+    // The colour buffer, top row first, opaque.
     Image read() const;
 
 private:
@@ -30,7 +30,7 @@ private:
     glm::ivec2 size_{0};
 };
 
-// Reads the bound framebuffer's colour, top row first.
+// Reads the bound framebuffer's colour, top row first, opaque.
 Image readFramebuffer(glm::ivec2 size);
 
 } // namespace lv

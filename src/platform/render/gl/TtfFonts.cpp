@@ -61,6 +61,10 @@ float TtfFonts::glyphHeight(float pixelSize) const {
     return float(TTF_FontHeight(font(pixelSize)));
 }
 
+bool TtfFonts::hasGlyph(uint32_t codepoint) const {
+    return TTF_GlyphIsProvided32(font(16), codepoint) != 0;
+}
+
 Image TtfFonts::rasterise(std::string_view text, float pixelSize) const {
     Image img;
     if (text.empty()) return img;

@@ -1,6 +1,7 @@
 #pragma once
 // One font file at the pixel sizes the game asks for (SDL2_ttf): measuring and rasterising UTF-8
 // text. Sizes are rounded to whole pixels and opened once each.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     float lineHeight(float pixelSize) const;
     // The height of a rasterised line (ascent plus descent), at most lineHeight.
     float glyphHeight(float pixelSize) const;
+    // Whether the font has its own glyph for a Unicode code point (not a fallback box).
+    bool hasGlyph(uint32_t codepoint) const;
     // White text with coverage in alpha, one line; empty for empty text.
     Image rasterise(std::string_view text, float pixelSize) const;
 

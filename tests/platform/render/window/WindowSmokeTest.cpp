@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "WindowTestScene.h"
+#include "platform/app/window/Screenshot.h"
+#include "platform/render/DepthOfField.h"
+#include "platform/render/PictureLoader.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/TtfFonts.h"
+
+namespace lv {
+namespace {
+
+constexpr glm::ivec2 kSize{640, 360};
+
+// Where the pictures go for a person to look at (LV_SCREENSHOT_DIR), or nowhere.
+void keep(const Image& image, const char* name) {
+    if (const char* dir = std::getenv("LV_SCREENSHOT_DIR")) {
+        std::string error;
+        EXPECT_TRUE(writePng(image, std::filesystem::path(dir) / name, error)) << error;
+    }
+}
+
+size_t distinctColours(const Image& img) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const glm::u8vec4 p = img.at(x, y);
+            seen.insert(uint32_t(p.r >> 4) << 8 | uint32_t(p.g >> 4) << 4 | uint32_t(p.b >> 4));
+        }
+    return seen.size();
+}
+
+// Pixels near the text colour inside a rectangle given in pixels from the bottom-left.
+int textPixels(const Image& img, const UiRect& r) {
+    int n = 0;
+    for (int y = int(r.y); y < int(r.top()); ++y)
+        for (int x = int(r.x); x < int(r.right()); ++x) {
+            const glm::u8vec4 p = img.at(x, img.height - 1 - y);
+            if (p.r > 200 && p.b > 200 && p.g < 80) ++n;
+        }
+    return n;
+}
+
+struct WindowedFrame : ::testing::Test {
+    test::WindowTestScene scene;
+    ScreenshotCamera shots{scene.engine, kSize};
+
+    Image shoot(const char* keepAs) {
+        scene.frames(2); // the screen size reaches the UI at the next frame
+        Image img = shots.capture();
+        keep(img, keepAs);
+        return img;
+    }
+};
+
+TEST_F(WindowedFrame, SceneOfPrimitivesIsDrawnWhereTheCameraSeesIt) {
+    const Image img = shoot("scene.png");
+    ASSERT_EQ(img.width, kSize.x);
+    ASSERT_EQ(img.height, kSize.y);
+    EXPECT_GE(distinctColours(img), 20u);
+    EXPECT_GT(shots.renderer().stats().drawCalls, 4);
+
+    // The red box lands on the pixel the camera's own maths puts it at.
+    const glm::vec3 p = scene.camera->worldToScreenPoint(scene.redBox->object().position(), glm::vec2(kSize));
+    const glm::u8vec4 px = img.at(int(p.x), kSize.y - 1 - int(p.y));
+    EXPECT_GT(px.r, 2 * px.g) << "expected red at " << p.x << "," << p.y;
+    EXPECT_GT(px.r, 2 * px.b);
+    // The sky above the horizon is the clear colour.
+    const glm::u8vec4 sky = img.at(kSize.x - 5, 5);
+    EXPECT_GT(sky.b, sky.r);
+}
+
+TEST_F(WindowedFrame, LabelsInEnglishAndKoreanShowTextInTheirRectangles) {
+    const Image img = shoot("labels.png");
+    for (const TextLabel* label : {scene.english, scene.korean}) {
+        SCOPED_TRACE(label->text);
+        const UiRect r = label->screenRect();
+        ASSERT_GT(r.width, 0);
+        const int inside = textPixels(img, r);
+        EXPECT_GT(inside, int(r.width * r.height * 0.03f));
+    }
+    // Nothing of the text colour outside the labels.
+    const UiRect panel = uiPlacement(*scene.english->object().parent()).rect;
+    const UiRect below{panel.x, 0, panel.width, panel.y};
+    EXPECT_EQ(textPixels(img, below), 0);
+}
+
+TEST_F(WindowedFrame, TheFontHasHangulOfItsOwn) {
+    const auto fonts = TtfFonts::openDefault();
+    for (char32_t c : {U'안', U'녕', U'골', U'짜'})
+        EXPECT_TRUE(fonts->hasGlyph(uint32_t(c))) << fonts->file();
+}
+
+TEST_F(WindowedFrame, DepthOfFieldSoftensWhatIsOutOfFocus) {
+    // Hard edges: neighbours that differ a lot, in the lower half (ground and shapes, no UI).
+    auto edges = [](const Image& img) {
+        int n = 0;
+        for (int y = img.height / 2; y < img.height; ++y)
+            for (int x = 1; x < img.width; ++x)
+                n += std::abs(int(img.at(x, y).g) - int(img.at(x - 1, y).g)) > 24;
+        return n;
+    };
+    const int sharp = edges(shoot("sharp.png"));
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 1; // everything in the scene is farther
+    dof->aperture = 0.5f;
+    dof->strength = 8;
+    const int blurred = edges(shoot("blurred.png"));
+    EXPECT_GT(sharp, 100);
+    EXPECT_LT(blurred, sharp / 4);
+}
+
+TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
+    const Image img = shoot("unused.png");
+    const auto file = std::filesystem::temp_directory_path() / "lv_window_shot" / "frame.png";
+    std::string error;
+    ASSERT_TRUE(writePng(img, file, error)) << error;
+    const auto back = loadPicture(file, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->rgba, img.rgba);
+    std::filesystem::remove_all(file.parent_path());
+    EXPECT_FALSE(writePng(Image{}, file, error));
+}
+
+} // namespace
+} // namespace lv
