@@ -1,6 +1,5 @@
 #include "platform/ui/UiRegistration.h"
 
-#include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -59,10 +58,6 @@ void registerUiComponents(ComponentRegistry& registry) {
         .field("joystickName", &VirtualJoystick::joystickName)
         .field("deadZone", &VirtualJoystick::deadZone)
         .field("floating", &VirtualJoystick::floating);
-}
-
-void addUiAssetKinds(Content& content) {
-    content.addAssetKind("picture", "pictures", {".png", ".jpg"});
 }
 
 } // namespace lv

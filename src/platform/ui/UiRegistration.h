@@ -3,11 +3,9 @@
 namespace lv {
 
 class ComponentRegistry;
-class Content;
 
-// Canvas, RectTransform, Image, TextLabel, Button, Slider, VirtualJoystick and their enums.
+// Canvas, RectTransform, Image, TextLabel, Button, Slider, VirtualJoystick and their enums. Images
+// name pictures of the asset kind "picture", which the renderer adds to Content, since it loads them.
 void registerUiComponents(ComponentRegistry& registry);
-// Pictures: content/pictures/<name>.png (or .jpg), named by images.
-void addUiAssetKinds(Content& content);
 
 } // namespace lv

@@ -36,7 +36,7 @@ protected:
     Content& withMenu(const std::string& components) {
         write("scenes/Menu.json", menu(components));
         scenes({"scenes/Menu.json"});
-        addUiAssetKinds(content());
+        content().addAssetKind("picture", "pictures", {".png"}); // as the renderer does
         return content();
     }
     // A scene with a canvas holding one object with the given components (JSON list items).
