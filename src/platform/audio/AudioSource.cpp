@@ -7,10 +7,6 @@
 
 namespace lv {
 
-namespace {
-constexpr float kLowestPitch = 0.01f;
-}
-
 AudioSystem* AudioSource::system() const {
     return engine().service<AudioSystem>();
 }
@@ -75,7 +71,7 @@ void AudioSource::onCreate() {
 void AudioSource::onEnable() {
     if (enabledBefore_) return;
     enabledBefore_ = true;
-    if (playOnCreate_) play();
+    if (playOnCreate_ && !isPlaying()) play();
 }
 
 void AudioSource::onDisable() {

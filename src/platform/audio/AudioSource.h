@@ -5,11 +5,14 @@
 // - volume is kept within 0...1 (the setter clamps; so does creation, for content values);
 //   one-shots play at volume x their scale and follow later volume and pitch changes.
 // - pitch is the playback rate (1 normal, 2 an octave up and twice as fast), at least 0.01.
-// - playOnCreate starts the clip the first time the source is switched on.
+// - playOnCreate starts the clip the first time the source is switched on, unless another
+//   component's onCreate already started it.
 // - isPlaying() is about the source's own clip only; it turns false once a clip that does not
 //   loop has played out, and stays true while a looping one plays.
 // - stop(), switching the source or its object off and destroying it end every sound of the
 //   source, one-shots included. Giving it another clip stops the clip that played.
+#include <algorithm>
+
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/core/Component.h"
@@ -21,11 +24,14 @@ class ComponentRegistry;
 
 class AudioSource : public Component {
 public:
+    static constexpr float kLowestPitch = 0.01f;
+
     const AudioClipRef& clip() const { return clip_; }
     void setClip(AudioClipRef clip);
-    float volume() const { return volume_; }
+    // Clamped here too: another component's onCreate may play this source before its own ran.
+    float volume() const { return std::clamp(volume_, 0.0f, 1.0f); }
     void setVolume(float volume);
-    float pitch() const { return pitch_; }
+    float pitch() const { return std::max(pitch_, kLowestPitch); }
     void setPitch(float pitch);
     bool loop() const { return loop_; }
     void setLoop(bool loop);

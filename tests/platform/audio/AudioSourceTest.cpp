@@ -20,10 +20,17 @@ TEST_F(AudioSourceTest, VolumeIsKeptWithinZeroAndOne) {
     }
 }
 
-TEST_F(AudioSourceTest, ContentValuesAreClampedAndAPlayOnCreateSourceStartsWithTheScene) {
+// Starts its object's source from its own onCreate, which runs before the source's.
+struct Narrator : Component {
+    void onCreate() override { getComponent<AudioSource>()->play(); }
+};
+
+TEST_F(AudioSourceTest, ContentValuesAreClampedAndAPlayOnCreateSourceStartsOnceWithTheScene) {
+    registry.add<Narrator>("Narrator");
     tone("Hum", 1);
     write("build.json", R"({"scenes": [{"file": "scenes/Room.json"}, {"file": "scenes/Broken.json"}]})");
-    write("scenes/Room.json", R"({"name": "Room", "objects": [{"name": "Radio", "components": [
+    write("scenes/Room.json",
+          R"({"name": "Room", "objects": [{"name": "Radio", "components": [{"type": "Narrator"},
         {"type": "AudioSource", "clip": "Hum", "volume": 1.5, "pitch": 0.5, "loop": true}]}]})");
     write("scenes/Broken.json", R"({"name": "Broken", "objects": [{"name": "Radio", "components": [
         {"type": "AudioSource", "clip": "Hun"}]}]})");
