@@ -55,12 +55,6 @@ void UiService::route() {
             break;
         }
     }
-    // A finger Input no longer reports (a cleared run) lets go of its control.
-    std::erase_if(pointers_, [&](const auto& entry) {
-        if (input_.findTouch(entry.first)) return false;
-        if (auto* j = dynamic_cast<VirtualJoystick*>(entry.second.control.get())) j->endDrive();
-        return true;
-    });
 }
 
 void UiService::fingerDown(const Touch& touch) {
