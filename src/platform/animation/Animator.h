@@ -15,7 +15,9 @@
 //      file order; one whose target is already the current state is skipped. Its triggers are
 //      used up; a trigger no transition uses stays set until one does or resetTrigger clears it;
 //   5. the pose is put on the objects (a cross-fade mixes the two states by blend progress).
-// A state starts at time 0 and its first frame fires the events at time 0.
+// A state starts at time 0 and its first frame fires the events at time 0. An event calls its
+// operation (registered with ComponentRegistry::op) on every component of the animated object
+// that has it; an event that no component receives is reported once.
 //
 // Parameters that the controller lacks, or of another type, are ignored with one warning per
 // name; so are all of them while no controller is assigned.

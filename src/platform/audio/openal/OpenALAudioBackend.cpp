@@ -58,8 +58,8 @@ OpenALAudioBackend::~OpenALAudioBackend() {
 }
 
 std::string OpenALAudioBackend::name() const {
-    const ALCchar* spec = alcGetString(device_->device, ALC_DEVICE_SPECIFIER);
-    return std::string("OpenAL (") + (spec ? spec : "default device") + ")";
+    const ALCchar* device = alcGetString(device_->device, ALC_DEVICE_SPECIFIER);
+    return std::string("OpenAL (") + (device ? device : "default device") + ")";
 }
 
 void OpenALAudioBackend::check(const char* what) {
