@@ -7,6 +7,10 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/PlatformModules.h"
 #include "platform/app/Session.h"
+#include "platform/app/window/Screenshot.h"
+#include "platform/app/window/Window.h"
+#include "platform/app/window/WindowLoop.h"
+#include "platform/audio/openal/AudioOutput.h"
 
 namespace {
 
@@ -18,16 +22,58 @@ bool hasDisplay() {
 
 int validate(const lv::AppOptions& options) {
     lv::Session session(options, lv::registerGameComponents);
-    lv::Engine& engine = session.engine();
-    lv::Content content(engine, options.contentDir.empty() ? lv::defaultContentDir() : options.contentDir,
+    lv::Content content(session.engine(),
+                        options.contentDir.empty() ? lv::defaultContentDir() : options.contentDir,
                         session.registry());
     lv::addPlatformAssetKinds(content);
-    const auto problems = content.validateAll();
+    auto problems = content.validateAll();
+    for (auto& p : lv::checkPlatformAssets(content))
+        problems.push_back(std::move(p));
     for (const auto& p : problems)
         std::cout << p.text() << '\n';
     std::cout << (problems.empty() ? "content is valid: " : "content has problems: ") << problems.size()
               << " problem(s) in " << content.sceneCount() << " scene(s)\n";
     return problems.empty() ? 0 : 3;
+}
+
+int runWindowed(lv::Session& session) {
+    const lv::AppOptions& o = session.options();
+    lv::WindowSettings window;
+    window.width = o.screenWidth;
+    window.height = o.screenHeight;
+    lv::Window win(window);
+    lv::WindowLoopSettings settings;
+    settings.frameCap = o.fpsCap;
+    if (!o.screenshotFile.empty())
+        settings.screenshot = lv::ScreenshotRequest{o.screenshotFile, o.screenshotAt};
+    lv::WindowLoop loop(win, session, settings);
+    return loop.run();
+}
+
+// A headless run may still take a picture when a display (or Xvfb) is there to draw on.
+int runHeadlessWithScreenshot(lv::Session& session) {
+    const lv::AppOptions& o = session.options();
+    std::unique_ptr<lv::ScreenshotCamera> camera;
+    try {
+        camera = std::make_unique<lv::ScreenshotCamera>(session.engine(),
+                                                        glm::ivec2(o.screenWidth, o.screenHeight));
+    } catch (const std::exception& e) {
+        std::cerr << "lanternvale: cannot take a screenshot without a display: " << e.what() << '\n';
+        return 1;
+    }
+    while (!session.finished()) {
+        session.frame(o.dt);
+        if (session.gameTime() + 1e-9 >= o.screenshotAt) {
+            std::string error;
+            if (!lv::writePng(camera->capture(), o.screenshotFile, error)) {
+                std::cerr << "lanternvale: " << error << '\n';
+                return 1;
+            }
+            return 0;
+        }
+    }
+    std::cerr << "lanternvale: the run ended before --at " << o.screenshotAt << " s\n";
+    return 1;
 }
 
 } // namespace
@@ -48,9 +94,14 @@ int main(int argc, char** argv) {
         std::cerr << "lanternvale: no display found; running headless\n";
         options.headless = true;
     }
-    // The window comes with the renderer; until then every run is headless.
-    options.headless = true;
     lv::Session session(options, lv::registerGameComponents);
+    if (!options.headless) session.setAudioOutput(lv::openAudioOutput);
     if (!session.start()) return session.startFailureStatus();
+    try {
+        if (!options.headless) return runWindowed(session);
+    } catch (const std::exception& e) {
+        std::cerr << "lanternvale: cannot open the window (" << e.what() << "); running headless\n";
+    }
+    if (!options.screenshotFile.empty()) return runHeadlessWithScreenshot(session);
     return lv::runHeadless(session);
 }

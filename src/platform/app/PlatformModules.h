@@ -1,6 +1,7 @@
 #pragma once
 // The list of engine modules a game session is made of; the one place that knows them all.
 #include <memory>
+#include <vector>
 
 #include "platform/app/AppOptions.h"
 
@@ -11,17 +12,27 @@ class AudioBackend;
 class AudioSystem;
 class ComponentRegistry;
 class Content;
+struct ContentProblem;
 class Engine;
 class Input;
+class Joysticks;
 class ParticleSystem;
+class PhysicsWorld;
+class UiService;
 
 void registerPlatformComponents(ComponentRegistry& registry);
 // Asset kinds of every module (sounds, pictures, animations, ...).
 void addPlatformAssetKinds(Content& content);
 
+// Reads every asset file (clips, controllers, sounds) and reports what is wrong with each.
+std::vector<ContentProblem> checkPlatformAssets(const Content& content);
+
 // The services a session holds, for the runners that feed or draw them.
 struct PlatformServices {
     Input* input = nullptr;
+    UiService* ui = nullptr;
+    Joysticks* joysticks = nullptr;
+    PhysicsWorld* physics = nullptr;
     AnimationSystem* animation = nullptr;
     AudioSystem* audio = nullptr;
     ParticleSystem* particles = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/PlatformModules.h"
+#include "platform/app/window/WindowHost.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
@@ -20,10 +21,10 @@ class ScriptPlayer;
 // Registers the game's own component types (the platform's are registered by the session).
 using GameRegistration = std::function<void(ComponentRegistry&)>;
 
-class Session {
+class Session : public WindowHost {
 public:
     Session(AppOptions options, GameRegistration registerGame);
-    ~Session();
+    ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -35,15 +36,15 @@ public:
     bool start();
     // The process's exit status after start() failed: 2 for a malformed input script, else 1.
     int startFailureStatus() const { return startFailureStatus_; }
-    void frame(double realDelta);
+    void frame(double realDelta) override;
     // The game asked to quit, or the run's --seconds / --frames are used up.
-    bool finished() const;
+    bool finished() const override;
 
-    Engine& engine() { return *engine_; }
+    Engine& engine() override { return *engine_; }
     Content& content() { return *content_; }
     const ComponentRegistry& registry() const { return registry_; }
     const AppOptions& options() const { return options_; }
-    double gameTime() const { return engine_->time().scaledTime; }
+    double gameTime() const override { return engine_->time().scaledTime; }
     const PlatformServices& services() const { return services_; }
 
 private:
