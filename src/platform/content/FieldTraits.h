@@ -20,6 +20,8 @@
 
 namespace lv {
 
+class ComponentRegistry;
+
 // What a field reader may ask of the loader while it reads one value.
 class ReadContext {
 public:
@@ -31,6 +33,8 @@ public:
     virtual void deferObject(std::string path, std::function<std::string(SceneObject*)> assign) = 0;
     // Whether content has a named asset of that kind ("template", "clip", "picture", ...).
     virtual bool hasAsset(std::string_view kind, std::string_view name) = 0;
+    // The registry the loader builds with, for fields that name operations; null when unknown.
+    virtual const ComponentRegistry* registry() const { return nullptr; }
 };
 
 // Member names of enums, registered with ComponentRegistry::addEnum.

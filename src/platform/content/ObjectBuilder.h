@@ -37,6 +37,7 @@ public:
     void error(std::string message) override;
     void deferObject(std::string path, std::function<std::string(SceneObject*)> assign) override;
     bool hasAsset(std::string_view kind, std::string_view name) override;
+    const ComponentRegistry* registry() const override { return &registry_; }
 
 private:
     struct Deferred {

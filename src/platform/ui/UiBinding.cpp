@@ -60,12 +60,19 @@ void FieldTraits<UiBinding>::read(const nlohmann::json& j, UiBinding& v, ReadCon
         return;
     const std::string component = v.component;
     const std::string path = v.targetPath;
-    ctx.deferObject(v.targetPath, [&v, component, path](SceneObject* o) -> std::string {
+    const ComponentRegistry* registry = ctx.registry();
+    ctx.deferObject(v.targetPath, [&v, component, path, registry](SceneObject* o) -> std::string {
         v.target = o;
-        if (!o || component.empty()) return {};
-        for (Component* c : o->components())
-            if (c->typeName() == component) return {};
-        return "binding target '" + path + "' has no '" + component + "' component";
+        if (!o) return {};
+        bool found = component.empty();
+        for (Component* c : o->components()) {
+            if (!component.empty() && c->typeName() != component) continue;
+            found = true;
+            if (!registry || registry->operation(*c, v.operation)) return {};
+        }
+        if (!found) return "binding target '" + path + "' has no '" + component + "' component";
+        return "binding target '" + path + "' has no operation '" + v.operation + "'" +
+               (component.empty() ? "" : " on " + component);
     });
 }
 

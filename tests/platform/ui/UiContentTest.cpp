@@ -98,13 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadUi{R"({"type": "Image", "picture": "Nope"})", "no picture named 'Nope'"},
         BadUi{R"({"type": "TextLabel", "alignment": "Diagonal"})", "not one of Left, Centre, Right"}));
 
-TEST_F(UiContentTest, BindingToAnOperationTheTargetLacksIsAnErrorWhenTheSceneStarts) {
+TEST_F(UiContentTest, BindingToAnOperationTheTargetLacksIsCaughtBeforeTheSceneLoads) {
     withMenu(R"({"type": "Button", "onClick": [{"target": "Gate", "operation": "Explode"}]})");
-    ASSERT_TRUE(engine.loadSceneNow(0));
-    engine.runFrame(1.0 / 60);
+    EXPECT_FALSE(engine.loadSceneNow(0));
     ASSERT_FALSE(engine.log().history().empty());
     EXPECT_THAT(engine.log().history().back(),
-                HasSubstr("Canvas/Start: Button onClick[0]: target 'Gate' has no operation 'Explode'"));
+                HasSubstr("/components/1/onClick: binding target 'Gate' has no operation 'Explode'"));
 }
 
 } // namespace
