@@ -1,0 +1,13 @@
+#pragma once
+// The player's landing detector: on ground tagged "Ground" it tells the animation controller the
+// character has landed and switches itself off until content switches it on for the next jump.
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class LandTrigger : public Component {
+public:
+    void onTriggerEnter(Collider& other) override;
+};
+
+} // namespace lv

@@ -1,0 +1,173 @@
+#include "player/PlayerControl.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "player/AnimatorCalls.h"
+#include "player/PlayerInputs.h"
+#include "player/PlayerReferences.h"
+#include "player/Rotations.h"
+
+namespace lv {
+
+Handle<PlayerControl> PlayerControl::Instance;
+
+namespace {
+constexpr float kModelTurnFactor = 0.4f;
+constexpr int kRightMouseButton = 1;
+} // namespace
+
+void PlayerControl::onCreate() {
+    if (!Instance) Instance = this;
+}
+
+void PlayerControl::onBegin() {
+    rb = object().getComponent<Rigidbody>();
+    anim = object().getComponentInChildren<Animator>();
+    pState = PlayerState::Idle;
+    dureza = engine().find("Dureza");
+    reportMissingReferences(*this);
+}
+
+void PlayerControl::onFrame() {
+    HoldDropItem();
+    if (pausePlayer) {
+        setAnimatorBool(anim, "isClimbing", false);
+        setAnimatorFloat(anim, "moveSpeed", 0);
+        return;
+    }
+    Touch();
+    switch (pState) {
+    case PlayerState::Idle:
+        Idle();
+        break;
+    case PlayerState::Move:
+        Move();
+        break;
+    case PlayerState::Ledge:
+        Ledge();
+        break;
+    }
+}
+
+// Carrying is built with the items; the frame step already calls it where it belongs.
+void PlayerControl::HoldDropItem() {}
+
+void PlayerControl::Touch() {
+    if (!timeTouches(engine(), touchDuration, touch)) {
+        singleTap = false;
+        return;
+    }
+    const Input* input = inputOf(engine());
+    // The lower part of the screen is for the player; the upper part belongs to the camera's
+    // double tap.
+    const bool low = double(touch.position.y) < kTapScreenFraction * double(input->screenHeight());
+    if (touch.phase == TouchPhase::Ended && touchDuration < kTapSeconds && low && !uiHasSelection(engine())) {
+        singleTap = true;
+        log("Single Touch Initiated");
+    }
+}
+
+void PlayerControl::Idle() {
+    pState = PlayerState::Idle;
+    // Whatever a climb changed (parent, kinematic body, root motion) is undone here, every frame.
+    stopAllSequences();
+    if (object().parent()) object().setParent(nullptr, true);
+    if (Rigidbody* body = rb.get()) {
+        body->isKinematic = false;
+        body->useGravity = true;
+        body->rotationLock = RotationLock::All;
+    }
+    if (Animator* a = anim.get()) a->applyRootMotion = false;
+    isCoroutineStarted = false;
+    isWalking = false;
+    setAnimatorBool(anim, "isClimbing", false);
+    setAnimatorFloat(anim, "moveSpeed", 0);
+
+    if (joystick && joystick->touched()) {
+        pState = PlayerState::Move;
+        if (Rigidbody* body = rb.get()) body->rotationLock = RotationLock::YawOnly;
+    }
+    if (singleTap) {
+        log("Idle Player Pressed Ledge Jump");
+        if (isLedge) ledgeJumpClick = true;
+    }
+    requestLedgeJumpOnClick();
+}
+
+void PlayerControl::Move() {
+    if (Rigidbody* body = rb.get()) {
+        body->isKinematic = false;
+        body->useGravity = true;
+    }
+    isWalking = true;
+
+    const glm::vec2 stick = joystickAxes(engine(), "Movement");
+    const glm::vec3 d = normalizedOrZero(glm::vec3(stick.x, 0, stick.y));
+    // Speed does not follow how far the stick is pushed: any push walks at walkSpeed.
+    targetMoveAmount = d * walkSpeed;
+
+    CheckColliderRay();
+    if (isWalking && cameraAnchor) moveBody(cameraAnchor->transformDirection(targetMoveAmount));
+    if (d != glm::vec3(0)) targetDir = d;
+    turnModelTowardTargetDir();
+    setAnimatorFloat(anim, "moveSpeed", glm::length(d));
+
+    if (!joystick || !joystick->touched()) pState = PlayerState::Idle;
+    requestLedgeJumpOnClick();
+    if (singleTap) {
+        log("Moving Player Pressed Ledge Jump");
+        if (isLedge) ledgeJumpClick = true;
+    }
+}
+
+void PlayerControl::moveBody(const glm::vec3& worldVelocity) {
+    Rigidbody* body = rb.get();
+    if (!body) return;
+    const uint64_t steps = engine().time().physicsSteps;
+    const bool pending = hasPendingTarget_ && steps == stepsAtMove_;
+    const glm::vec3 from = pending ? pendingTarget_ : object().position();
+    pendingTarget_ = from + worldVelocity * float(engine().time().frameTime());
+    stepsAtMove_ = steps;
+    hasPendingTarget_ = true;
+    body->movePosition(pendingTarget_);
+}
+
+void PlayerControl::turnModelTowardTargetDir() {
+    SceneObject* model = dureza.get();
+    if (!model || !cameraAnchor) return;
+    // The joystick's direction is read in the camera anchor's frame, so the model faces it there.
+    const glm::quat goal = lookRotation(targetDir) * cameraAnchor->localRotation();
+    model->setLocalRotation(nlerp(model->localRotation(), goal, kModelTurnFactor));
+}
+
+bool PlayerControl::rightClickedThisFrame() const {
+    const Input* input = inputOf(engine());
+    return input && input->mouseButtonPressed(kRightMouseButton);
+}
+
+void PlayerControl::requestLedgeJumpOnClick() {
+    if (rightClickedThisFrame() && isLedge) ledgeJumpClick = true;
+}
+
+void PlayerControl::LedgeJump() {
+    if (isLedge) ledgeJumpClick = true;
+}
+
+void PlayerControl::ResetPlayerPosition() {
+    if (SceneObject* model = dureza.get()) model->setLocalRotation(glm::quat(1, 0, 0, 0));
+    if (SceneObject* a = cameraAnchor.get()) a->setLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+void PlayerControl::ResetCameraAnchor() {
+    SceneObject* a = cameraAnchor.get();
+    if (!a) return;
+    a->setLocalEulerAngles({0, a->localEulerAngles().y, 0});
+    a->setLocalPosition(glm::vec3(0));
+}
+
+} // namespace lv
