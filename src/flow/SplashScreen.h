@@ -4,8 +4,6 @@
 
 namespace lv {
 
-class ComponentRegistry;
-
 class SplashScreen : public Component {
 public:
     int nextScene = 1;
@@ -16,7 +14,5 @@ public:
 private:
     Sequence showThenLoad();
 };
-
-void registerFlowComponents(ComponentRegistry& registry);
 
 } // namespace lv

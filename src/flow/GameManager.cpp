@@ -1,0 +1,53 @@
+#include "flow/GameManager.h"
+
+#include "flow/AudioFadeout.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+
+namespace lv {
+
+void GameManager::onCreate() {
+    if (!Instance) Instance = this;
+    mainUI->setActive(true);
+}
+
+void GameManager::onFrame() {
+    if (episodeComplete) startSequence(AudioFadeout::FadeOut(BGM, kMusicFadeStep));
+}
+
+void GameManager::PuzzleUI_On() {
+    if (!isOn_1 && !isOn_2 && !isOn_3) {
+        PuzzleUIAnim->setBool("isOn_1", true);
+        isOn_1 = true;
+    } else if (isOn_1 && !isOn_2 && !isOn_3) {
+        PuzzleUIAnim->setBool("isOn_2", true);
+        isOn_1 = false;
+        isOn_2 = true;
+    } else if (!isOn_1 && isOn_2 && !isOn_3) {
+        PuzzleUIAnim->setBool("isOn_3", true);
+        isOn_2 = false;
+        isOn_3 = true;
+    }
+}
+
+void GameManager::PuzzleUI_Off() {
+    if (isOn_1 && !isOn_2 && !isOn_3) {
+        PuzzleUIAnim->setBool("isOn_1", false);
+        isOn_1 = false;
+    } else if (!isOn_1 && isOn_2 && !isOn_3) {
+        PuzzleUIAnim->setBool("isOn_2", false);
+        isOn_2 = false;
+        isOn_1 = true;
+    } else if (!isOn_1 && !isOn_2 && isOn_3) {
+        invoke("AllOff", kAllOffDelay, [this] { AllOff(); });
+    }
+}
+
+void GameManager::AllOff() {
+    PuzzleUIAnim->setBool("isOn_3", false);
+    PuzzleUIAnim->setBool("isOn_2", false);
+    PuzzleUIAnim->setBool("isOn_1", false);
+    isOn_1 = isOn_2 = isOn_3 = false;
+}
+
+} // namespace lv

@@ -1,0 +1,14 @@
+#include "flow/SaveManager.h"
+
+#include "flow/GameSceneManager.h"
+#include "localization/RequiredService.h"
+#include "platform/app/PlatformServices.h"
+
+namespace lv {
+
+void SaveManager::onBegin() {
+    scene = GameSceneManager::Instance->currentScene.index;
+    requiredService<Storage>(*this, "save store").save().saveInt(scene, GameSceneManager::kSaveKey);
+}
+
+} // namespace lv

@@ -1,0 +1,14 @@
+#pragma once
+// The language buttons of the options panel. They change the language for this run only; a
+// binding to LanguageManager's SaveLan beside them keeps the choice.
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class LanguageCanvas_B : public Component {
+public:
+    void SetEnglish_Button();
+    void SetKorean_Button();
+};
+
+} // namespace lv

@@ -1,0 +1,27 @@
+#include "localization/TitleImage.h"
+
+#include "localization/LanguageManager.h"
+#include "localization/LocalizedPicture.h"
+#include "platform/ui/UiImage.h"
+
+namespace lv {
+
+void TitleImage::onBegin() {
+    complete_ =
+        requireImage(*this, title_main, "title_main") & requireImage(*this, title_pause, "title_pause");
+}
+
+void TitleImage::LanguageUpdate() {
+    const Location loc = LanguageManager::nowLoc;
+    if (loc != Location::Korean && loc != Location::English) return;
+    const bool korean = loc == Location::Korean;
+    if (complete_) {
+        showPicture(title_main, korean ? opening_KOR : opening_ENG);
+        showPicture(title_pause, korean ? opening_KOR : opening_ENG);
+    }
+    showPicture(tutorial1, korean ? tutKor1 : tutEng1);
+    showPicture(tutorial2, korean ? tutKor2 : tutEng2);
+    showPicture(tutorial3, korean ? tutKor3 : tutEng3);
+}
+
+} // namespace lv
