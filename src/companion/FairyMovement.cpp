@@ -1,0 +1,104 @@
+#include "companion/FairyMovement.h"
+
+#include "companion/RequiredReferences.h"
+#include "companion/SphericalLerp.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace lv {
+
+void FairyMovement::onCreate() {
+    if (!Instance) Instance = this;
+}
+
+void FairyMovement::onBegin() {
+    fState = FairyState::Idle;
+    requireReferences(*this, {{"parent", bool(parent)},
+                              {"startPosition", bool(startPosition)},
+                              {"returnPosition", bool(returnPosition)}});
+}
+
+void FairyMovement::onFrame() {
+    switch (fState) {
+    case FairyState::Idle:
+        Idle();
+        break;
+    case FairyState::Action:
+        Action();
+        break;
+    case FairyState::ActionReturn:
+        Retrun();
+        break;
+    }
+}
+
+void FairyMovement::Idle() {
+    hasItem = false;
+    onGo = false;
+    object().setParent(parent.get(), true);
+    startPosition->setPosition(object().position());
+    setHoverAnimation(true);
+    castTapRay();
+}
+
+void FairyMovement::castTapRay() {
+    const Input* input = engine().service<Input>();
+    Camera* camera = Camera::main(engine());
+    if (!camera) camera = Camera::current(engine());
+    if (!input || !camera) return;
+
+    const bool touching = input->touchCount() > 0;
+    const glm::vec2 point = touching ? input->touch(0).position : input->mousePosition();
+    ray = camera->screenPointToRay(point, {float(input->screenWidth()), float(input->screenHeight())});
+
+    const bool tapped =
+        input->mouseButtonPressed(0) || (touching && input->touch(0).phase == TouchPhase::Ended);
+    if (!tapped) return;
+
+    PhysicsWorld* world = engine().service<PhysicsWorld>();
+    if (!world) return;
+    const auto hit = world->raycast(ray.origin, ray.direction, kTapRayLength);
+    hitInfo = hit ? TapHit{Handle<Collider>(hit->collider), hit->point, hit->distance} : TapHit{};
+    if (!hit || !hit->collider->object().compareTag("Item")) return;
+
+    startPosition->setPosition(object().position());
+    targetPosition = hit->collider->object().position();
+    fState = FairyState::Action;
+}
+
+void FairyMovement::Action() {
+    onGo = true;
+    leaveAnchor();
+    flyTowards(targetPosition);
+}
+
+void FairyMovement::Retrun() {
+    hasItem = true;
+    leaveAnchor();
+    flyTowards(returnPosition->position());
+}
+
+void FairyMovement::leaveAnchor() {
+    object().setParent(nullptr, true);
+    setHoverAnimation(false);
+}
+
+void FairyMovement::flyTowards(const glm::vec3& target) {
+    const float share = followSpeed * float(engine().time().frameTime());
+    object().setPosition(sphericalLerp(object().position(), target, share));
+}
+
+void FairyMovement::setHoverAnimation(bool on) {
+    if (Animator* hover = getComponent<Animator>()) hover->setEnabled(on);
+}
+
+void FairyMovement::onTriggerEnter(Collider& other) {
+    const SceneObject& touched = other.object();
+    if (touched.compareTag("Item")) fState = FairyState::ActionReturn;
+    if (touched.compareTag("Return") && hasItem) fState = FairyState::Idle;
+}
+
+} // namespace lv

@@ -1,0 +1,15 @@
+#pragma once
+// A restless decoration of the fairy: it tumbles about its own axes at a speed drawn anew every
+// frame, so it never settles into a visible rhythm.
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class FairySphere : public Component {
+public:
+    float rotateSpeed = 0; // degrees per second per unit of the frame's random axis weights
+
+    void onFrame() override;
+};
+
+} // namespace lv

@@ -1,0 +1,11 @@
+#include "dialogue/EasterEgg.h"
+
+#include "platform/physics/Collider.h"
+
+namespace lv {
+
+void EasterEgg::onTriggerEnter(Collider& other) {
+    if (other.object().compareTag("Player")) log("easter egg goes here");
+}
+
+} // namespace lv

@@ -1,0 +1,12 @@
+#pragma once
+// Marks a spot for something to come: the player walking in only writes a log line.
+#include "platform/core/Component.h"
+
+namespace lv {
+
+class EasterEgg : public Component {
+public:
+    void onTriggerEnter(Collider& other) override;
+};
+
+} // namespace lv

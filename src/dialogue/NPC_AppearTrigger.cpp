@@ -1,0 +1,24 @@
+#include "dialogue/NPC_AppearTrigger.h"
+
+#include "companion/RequiredReferences.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+
+namespace lv {
+
+void NPC_AppearTrigger::onBegin() {
+    if (!requireReferences(*this, {{"TargetNPC", bool(TargetNPC)}})) return;
+    NPC_Animator = TargetNPC->getComponent<Animator>();
+}
+
+void NPC_AppearTrigger::onTriggerStay(Collider& other) {
+    if (!other.object().compareTag("Player")) return;
+    if (Animator* a = NPC_Animator.get()) a->setBool("isIn", true);
+}
+
+void NPC_AppearTrigger::onTriggerExit(Collider& other) {
+    if (!other.object().compareTag("Player")) return;
+    if (Animator* a = NPC_Animator.get()) a->setBool("isIn", false);
+}
+
+} // namespace lv
