@@ -14,6 +14,33 @@
 
 namespace lv {
 
+namespace {
+
+// Half the diagonal of each built-in shape at scale 1: a sphere around the object that holds it.
+float shapeRadius(PrimitiveShape shape) {
+    switch (shape) {
+    case PrimitiveShape::Box:
+        return 0.867f;
+    case PrimitiveShape::Sphere:
+        return 0.5f;
+    case PrimitiveShape::Capsule:
+        return 1.0f;
+    case PrimitiveShape::Cylinder:
+        return 1.119f;
+    case PrimitiveShape::Plane:
+        return 7.072f;
+    case PrimitiveShape::Quad:
+        return 0.708f;
+    }
+    return 1;
+}
+
+float largest(const glm::vec3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+} // namespace
+
 void DrawList::clear() {
     camera_ = nullptr;
     for (MeshBatch& b : batches_) {
@@ -25,6 +52,7 @@ void DrawList::clear() {
     environment_ = Environment{};
     dof_ = DepthOfFieldView{};
     objects_ = 0;
+    culled_ = 0;
 }
 
 MeshBatch& DrawList::batchFor(const MeshKey& key) {
@@ -50,6 +78,17 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
     cameraUp_ = eye.up();
     near_ = camera->nearClip;
     far_ = camera->farClip;
+    // The frustum's planes from the combined matrix (each row sum faces inwards).
+    const glm::mat4 m = glm::transpose(viewProjection_);
+    frustum_[0] = m[3] + m[0];
+    frustum_[1] = m[3] - m[0];
+    frustum_[2] = m[3] + m[1];
+    frustum_[3] = m[3] - m[1];
+    frustum_[4] = m[3] + m[2];
+    frustum_[5] = m[3] - m[2];
+    for (glm::vec4& p : frustum_)
+        p /= glm::length(glm::vec3(p));
+    pixelsPerUnitAtOneMetre_ = projection_[1][1] * screenSize.y * 0.5f;
     if (auto* dof = eye.getComponent<DepthOfField>(); dof && dof->enabled())
         dof_ = {true, dof->focusDistance, dof->aperture, dof->strength};
 
@@ -63,14 +102,31 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
         for (Component* c : o.components()) {
             if (!c->enabled()) continue;
             if (auto* m = dynamic_cast<MeshRenderer*>(c)) {
-                MeshKey key{m->shape, m->model.name};
+                MeshKey key{m->shape, m->model.name, MeshDetail::Full};
                 MeshInstance inst{o.localToWorld(), m->baseColour,
                                   glm::vec4(glm::vec3(m->emissiveColour), m->receiveShadow ? 1.0f : 0.0f)};
-                MeshBatch& batch = batchFor(key);
                 if (m->castShadow) {
-                    batch.casters.push_back(inst);
+                    MeshKey casterKey = key;
+                    if (key.model.empty()) casterKey.detail = MeshDetail::Low;
+                    batchFor(casterKey).casters.push_back(inst);
                     anyCaster = true;
                 }
+                if (key.model.empty()) {
+                    // Models have no bounds until the GPU side loads them, so only shapes are culled.
+                    const glm::vec3 centre = o.position();
+                    const float radius = shapeRadius(m->shape) * largest(o.lossyScale());
+                    bool visible = true;
+                    for (const glm::vec4& p : frustum_)
+                        visible = visible && glm::dot(glm::vec3(p), centre) + p.w > -radius;
+                    if (!visible) {
+                        ++culled_;
+                        continue;
+                    }
+                    const float distance = std::max(depthOf(centre), near_);
+                    if (2 * radius / distance * pixelsPerUnitAtOneMetre_ < lowDetailBelow)
+                        key.detail = MeshDetail::Low;
+                }
+                MeshBatch& batch = batchFor(key);
                 if (m->transparent()) {
                     TransparentItem item;
                     item.kind = TransparentItem::Kind::Mesh;

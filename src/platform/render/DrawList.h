@@ -25,6 +25,7 @@ class RenderSettings;
 struct MeshKey {
     PrimitiveShape shape = PrimitiveShape::Box;
     std::string model;
+    MeshDetail detail = MeshDetail::Full; // built-in shapes only
     bool operator==(const MeshKey&) const = default;
 };
 
@@ -81,7 +82,11 @@ struct DepthOfFieldView {
 class DrawList {
 public:
     // Gathers the scene as the current camera sees it; false (and an empty list) without a camera.
+    // Built-in shapes outside the camera's view are left out of the lit passes (they may still
+    // cast shadows into it), and those smaller on screen than lowDetailBelow pixels across, and
+    // every shadow caster, use the low tessellation.
     bool build(Engine& engine, glm::vec2 screenSize);
+    float lowDetailBelow = 64;
 
     const Camera* camera() const { return camera_; }
     glm::vec4 clearColour() const { return clearColour_; }
@@ -100,6 +105,7 @@ public:
     const std::vector<TransparentItem>& transparent() const { return transparent_; }
     const std::vector<Quad>& quads() const { return quads_; }
     size_t objectCount() const { return objects_; }
+    size_t culledCount() const { return culled_; }
 
 private:
     MeshBatch& batchFor(const MeshKey& key);
@@ -117,6 +123,9 @@ private:
     std::vector<TransparentItem> transparent_;
     std::vector<Quad> quads_;
     size_t objects_ = 0;
+    size_t culled_ = 0;
+    glm::vec4 frustum_[6];
+    float pixelsPerUnitAtOneMetre_ = 1;
 };
 
 } // namespace lv

@@ -8,8 +8,13 @@ namespace lv {
 
 namespace {
 
-constexpr int kSegments = 24; // around the Y axis
-constexpr int kRings = 12;    // pole to pole of a sphere
+// Divisions around the Y axis and from pole to pole of a sphere.
+struct Tessellation {
+    int segments, rings;
+};
+Tessellation tessellation(MeshDetail detail) {
+    return detail == MeshDetail::Full ? Tessellation{24, 12} : Tessellation{12, 6};
+}
 
 // Adds two triangles for the quad a-b-c-d, turned so that they face along `outward`.
 void addQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d, const glm::vec3& outward) {
@@ -45,20 +50,20 @@ struct ProfilePoint {
     float v;
 };
 
-void addRevolved(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void addRevolved(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
     const auto base = uint32_t(m.vertices.size());
     for (const ProfilePoint& p : profile)
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = glm::two_pi<float>() * float(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = glm::two_pi<float>() * float(s) / segments;
             const glm::vec3 dir(std::sin(a), 0, std::cos(a));
             m.vertices.push_back({dir * p.radius + glm::vec3(0, p.y, 0),
                                   glm::normalize(dir * p.normal.x + glm::vec3(0, p.normal.y, 0)),
-                                  {float(s) / kSegments, p.v}});
+                                  {float(s) / segments, p.v}});
         }
-    const uint32_t row = kSegments + 1;
+    const uint32_t row = segments + 1;
     for (uint32_t r = 0; r + 1 < profile.size(); ++r) {
         if (profile[r].y == profile[r + 1].y && profile[r].radius == profile[r + 1].radius) continue;
-        for (uint32_t s = 0; s < uint32_t(kSegments); ++s) {
+        for (uint32_t s = 0; s < uint32_t(segments); ++s) {
             const uint32_t a = base + r * row + s, b = a + 1, c = a + row + 1, d = a + row;
             // Outward is the mean normal of the quad's corners; degenerate corners at poles are fine.
             const glm::vec3 out =
@@ -85,8 +90,8 @@ void addRevolved(MeshData& m, const std::vector<ProfilePoint>& profile) {
 }
 
 // Rings of a hemisphere of radius r whose centre sits at height y0; upper is the +Y half.
-void hemisphere(std::vector<ProfilePoint>& out, float r, float y0, bool upper, float v0, float v1) {
-    const int rings = kRings / 2;
+void hemisphere(std::vector<ProfilePoint>& out, float r, float y0, bool upper, float v0, float v1,
+                int rings) {
     for (int i = 0; i <= rings; ++i) {
         const float t = float(i) / rings;
         // From the equator to the pole for the upper half, from the pole to the equator otherwise.
@@ -98,39 +103,39 @@ void hemisphere(std::vector<ProfilePoint>& out, float r, float y0, bool upper, f
     }
 }
 
-MeshData sphere() {
+MeshData sphere(Tessellation t) {
     std::vector<ProfilePoint> p;
-    hemisphere(p, 0.5f, 0, false, 0, 0.5f);
+    hemisphere(p, 0.5f, 0, false, 0, 0.5f, t.rings / 2);
     p.pop_back(); // the equator appears in both halves
-    hemisphere(p, 0.5f, 0, true, 0.5f, 1);
+    hemisphere(p, 0.5f, 0, true, 0.5f, 1, t.rings / 2);
     MeshData m;
-    addRevolved(m, p);
+    addRevolved(m, p, t.segments);
     return m;
 }
 
-MeshData capsule() {
+MeshData capsule(Tessellation t) {
     std::vector<ProfilePoint> p;
-    hemisphere(p, 0.5f, -0.5f, false, 0, 0.25f);
-    hemisphere(p, 0.5f, 0.5f, true, 0.75f, 1);
+    hemisphere(p, 0.5f, -0.5f, false, 0, 0.25f, t.rings / 2);
+    hemisphere(p, 0.5f, 0.5f, true, 0.75f, 1, t.rings / 2);
     MeshData m;
-    addRevolved(m, p);
+    addRevolved(m, p, t.segments);
     return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(Tessellation t) {
     MeshData m;
-    addRevolved(m, {{0.5f, -1, {1, 0}, 0}, {0.5f, 1, {1, 0}, 1}});
+    addRevolved(m, {{0.5f, -1, {1, 0}, 0}, {0.5f, 1, {1, 0}, 1}}, t.segments);
     for (float s : {1.0f, -1.0f}) {
         const glm::vec3 n(0, s, 0);
         const auto centre = uint32_t(m.vertices.size());
         m.vertices.push_back({n, n, {0.5f, 0.5f}});
-        for (int i = 0; i <= kSegments; ++i) {
-            const float a = glm::two_pi<float>() * float(i) / kSegments;
+        for (int i = 0; i <= t.segments; ++i) {
+            const float a = glm::two_pi<float>() * float(i) / t.segments;
             m.vertices.push_back({{0.5f * std::sin(a), s, 0.5f * std::cos(a)},
                                   n,
                                   {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
         }
-        for (uint32_t i = 0; i < uint32_t(kSegments); ++i) {
+        for (uint32_t i = 0; i < uint32_t(t.segments); ++i) {
             uint32_t b = centre + 1 + i, c = b + 1;
             const glm::vec3 f = glm::cross(m.vertices[b].position - n, m.vertices[c].position - n);
             if (glm::dot(f, n) < 0) std::swap(b, c);
@@ -142,16 +147,17 @@ MeshData cylinder() {
 
 } // namespace
 
-MeshData makePrimitiveMesh(PrimitiveShape shape) {
+MeshData makePrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
+    const Tessellation t = tessellation(detail);
     switch (shape) {
     case PrimitiveShape::Box:
         return box();
     case PrimitiveShape::Sphere:
-        return sphere();
+        return sphere(t);
     case PrimitiveShape::Capsule:
-        return capsule();
+        return capsule(t);
     case PrimitiveShape::Cylinder:
-        return cylinder();
+        return cylinder(t);
     case PrimitiveShape::Plane: {
         MeshData m;
         addFace(m, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}, {5, 5});

@@ -12,6 +12,10 @@ namespace lv {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
-MeshData makePrimitiveMesh(PrimitiveShape shape);
+// Round shapes come in two tessellations: Low for things small on screen and for shadows, where
+// facets cannot be seen, since a software GL spends most of a frame on vertices.
+enum class MeshDetail { Full, Low };
+
+MeshData makePrimitiveMesh(PrimitiveShape shape, MeshDetail detail = MeshDetail::Full);
 
 } // namespace lv

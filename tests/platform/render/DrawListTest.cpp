@@ -53,14 +53,15 @@ TEST_F(Scene, SeeThroughThingsAreSortedFarthestFirst) {
     SceneObject* sprite = engine.createObject("Prompt");
     sprite->setPosition({3, 0, 5});
     sprite->addComponent<SpriteRenderer>()->picture.name = "Hand";
-    mesh("Behind", {0, 0, -30}, 0.5f); // behind the camera: drawn first, clipped by the GPU
+    mesh("Behind", {0, 0, -30}, 0.5f); // behind the camera: left out
 
     DrawList list;
     ASSERT_TRUE(list.build(engine, kScreen));
     std::vector<float> depths;
     for (const TransparentItem& t : list.transparent())
         depths.push_back(t.depth);
-    EXPECT_EQ(depths, (std::vector<float>{30, 15, 5, -20}));
+    EXPECT_EQ(depths, (std::vector<float>{30, 15, 5}));
+    EXPECT_EQ(list.culledCount(), 1u);
     EXPECT_EQ(list.transparent()[1].picture, "Hand");
 }
 
@@ -83,6 +84,27 @@ TEST_F(Scene, ParticlesBecomeCameraFacingQuadsSizedByLife) {
     const Quad& q = list.quads()[item.first];
     EXPECT_NEAR(q.halfRight.z, -1, 1e-5f);
     EXPECT_NEAR(q.halfUp.y, 1, 1e-5f);
+}
+
+TEST_F(Scene, OutOfViewShapesStillCastAndSmallOnesUseTheLowDetail) {
+    mesh("Near", {0, 0, 3}, 1, PrimitiveShape::Sphere);
+    mesh("Far", {0, 0, 200}, 1, PrimitiveShape::Sphere);
+    mesh("Aside", {50, 0, 5}, 1, PrimitiveShape::Sphere); // far outside the 60 degree view
+    // A huge object whose centre is out of view but whose body reaches into it is kept.
+    mesh("Wall", {40, 0, 20}, 1, PrimitiveShape::Sphere)->object().setLocalScale(glm::vec3(100));
+    DrawList list;
+    ASSERT_TRUE(list.build(engine, kScreen));
+    auto count = [&](MeshDetail detail, bool casters) {
+        size_t n = 0;
+        for (const MeshBatch& b : list.batches())
+            if (b.key.detail == detail) n += casters ? b.casters.size() : b.opaque.size();
+        return n;
+    };
+    EXPECT_EQ(list.culledCount(), 1u);
+    EXPECT_EQ(count(MeshDetail::Full, false), 2u); // near and the wall
+    EXPECT_EQ(count(MeshDetail::Low, false), 1u);  // far
+    EXPECT_EQ(count(MeshDetail::Low, true), 4u);   // every caster, seen or not
+    EXPECT_EQ(count(MeshDetail::Full, true), 0u);
 }
 
 TEST_F(Scene, ShadowsNeedALightAndACaster) {

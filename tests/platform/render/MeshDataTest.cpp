@@ -13,11 +13,11 @@ struct ShapeCase {
     glm::vec3 min, max;
 };
 
-class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
+class PrimitiveShapes : public ::testing::TestWithParam<std::tuple<ShapeCase, MeshDetail>> {};
 
 TEST_P(PrimitiveShapes, TrianglesFaceAlongTheirNormalsAndFillTheDocumentedSize) {
-    const ShapeCase& c = GetParam();
-    const MeshData m = makePrimitiveMesh(c.shape);
+    const ShapeCase& c = std::get<0>(GetParam());
+    const MeshData m = makePrimitiveMesh(c.shape, std::get<1>(GetParam()));
     ASSERT_GT(m.triangleCount(), 0u);
     ASSERT_EQ(m.indices.size() % 3, 0u);
     for (size_t i = 0; i < m.indices.size(); i += 3) {
@@ -38,15 +38,28 @@ TEST_P(PrimitiveShapes, TrianglesFaceAlongTheirNormalsAndFillTheDocumentedSize) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, PrimitiveShapes,
-    ::testing::Values(ShapeCase{PrimitiveShape::Box, "Box", glm::vec3(-0.5f), glm::vec3(0.5f)},
-                      ShapeCase{PrimitiveShape::Sphere, "Sphere", glm::vec3(-0.5f), glm::vec3(0.5f)},
-                      ShapeCase{PrimitiveShape::Capsule, "Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                      ShapeCase{PrimitiveShape::Cylinder, "Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                      ShapeCase{PrimitiveShape::Plane, "Plane", {-5, 0, -5}, {5, 0, 5}},
-                      ShapeCase{PrimitiveShape::Quad, "Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ShapeCase kShapes[] = {
+    {PrimitiveShape::Box, "Box", glm::vec3(-0.5f), glm::vec3(0.5f)},
+    {PrimitiveShape::Sphere, "Sphere", glm::vec3(-0.5f), glm::vec3(0.5f)},
+    {PrimitiveShape::Capsule, "Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+    {PrimitiveShape::Cylinder, "Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+    {PrimitiveShape::Plane, "Plane", {-5, 0, -5}, {5, 0, 5}},
+    {PrimitiveShape::Quad, "Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, PrimitiveShapes,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::Values(MeshDetail::Full, MeshDetail::Low)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == MeshDetail::Full ? "Full" : "Low");
+                         });
+
+TEST(PrimitiveShapes, LowDetailHasAtMostHalfTheTriangles) {
+    for (PrimitiveShape s : {PrimitiveShape::Sphere, PrimitiveShape::Capsule, PrimitiveShape::Cylinder})
+        EXPECT_LE(makePrimitiveMesh(s, MeshDetail::Low).triangleCount() * 2,
+                  makePrimitiveMesh(s, MeshDetail::Full).triangleCount());
+}
 
 TEST(PrimitiveShapes, QuadFacesACameraLookingAlongForward) {
     EXPECT_EQ(makePrimitiveMesh(PrimitiveShape::Quad).vertices[0].normal, glm::vec3(0, 0, -1));

@@ -6,8 +6,8 @@ namespace lv {
 
 const std::vector<std::unique_ptr<GlMesh>>& MeshLibrary::parts(const MeshKey& key) {
     if (key.model.empty()) {
-        auto& slot = primitives_[int(key.shape)];
-        if (slot.empty()) slot.push_back(std::make_unique<GlMesh>(makePrimitiveMesh(key.shape)));
+        auto& slot = primitives_[int(key.shape)][int(key.detail)];
+        if (slot.empty()) slot.push_back(std::make_unique<GlMesh>(makePrimitiveMesh(key.shape, key.detail)));
         return slot;
     }
     if (auto it = models_.find(key.model); it != models_.end()) return it->second;

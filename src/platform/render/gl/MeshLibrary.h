@@ -20,7 +20,7 @@ public:
 
 private:
     AssetLocator locator_;
-    std::vector<std::unique_ptr<GlMesh>> primitives_[6];
+    std::vector<std::unique_ptr<GlMesh>> primitives_[6][2]; // by shape and detail
     std::map<std::string, std::vector<std::unique_ptr<GlMesh>>, std::less<>> models_;
 };
 

@@ -1,0 +1,118 @@
+// The game on Mesa's software renderer at 1280 x 720 (run under xvfb-run): 300 primitive objects,
+// 5 particle effects and a full UI. Reports frames per second, draw calls per frame and the
+// frame's CPU work outside the GL calls (the engine's frame plus gathering what to draw).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "WindowTestScene.h"
+#include "platform/app/window/Window.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/ContentAssets.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/VirtualJoystick.h"
+
+namespace lv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The windowed test scene grown to a full level: 300 primitives, 5 effects and a full UI.
+struct BenchScene : test::WindowTestScene {
+    BenchScene() {
+        const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+                                         PrimitiveShape::Cylinder};
+        for (int i = 0; i < 295; ++i) { // the test scene has 5 already
+            const glm::vec3 at(float(i % 20) * 1.5f - 15, 0.5f + float(i % 3) * 0.3f,
+                               float(i / 20) * 1.5f + 2);
+            const glm::vec4 colour(0.3f + 0.7f * float(i % 7) / 7, 0.3f + 0.7f * float(i % 5) / 5, 0.5f,
+                                   i % 10 == 0 ? 0.5f : 1.0f);
+            mesh("Prop", shapes[i % 4], at, colour)->object().setEulerAngles({0, float(i * 17 % 360), 0});
+        }
+        SceneObject* ground = engine.find("Ground");
+        ground->setLocalScale({4, 1, 4});
+        camera->object().setPosition({0, 8, -14});
+        camera->object().lookAt({0, 0, 8});
+        for (int i = 0; i < 4; ++i) { // the test scene has one
+            SceneObject* o = engine.createObject("Fire");
+            o->setPosition({float(i) * 6 - 9, 1, 6});
+            o->setEulerAngles({-90, 0, 0});
+            o->setActive(false);
+            auto* fx = o->addComponent<ParticleEffect>();
+            fx->rate = 80;
+            fx->lifetime = 1.5f;
+            fx->startSpeed = 2;
+            fx->spreadAngle = 25;
+            fx->gravityFactor = -0.1f;
+            fx->startColour = {1, 0.6f, 0.2f, 1};
+            fx->endColour = {1, 0.1f, 0, 0};
+            o->setActive(true);
+        }
+        SceneObject* canvas = engine.find("Canvas");
+        for (int i = 0; i < 4; ++i) {
+            SceneObject* b = uiBox("Button", canvas, {1, 0}, {-20, 20 + float(i) * 90}, {260, 70});
+            b->addComponent<UiImage>()->colour = {0.2f, 0.3f, 0.6f, 0.9f};
+            b->addComponent<Button>();
+            label("Caption", b, {0, 1}, i % 2 ? "다시 시작" : "Continue")->fontSize = 32;
+        }
+        SceneObject* slider = uiBox("Volume", canvas, {0.5f, 1}, {0, -40}, {400, 40});
+        slider->addComponent<Slider>()->value = 0.6f;
+        uiBox("Movement", canvas, {0, 0}, {40, 40}, {220, 220})->addComponent<VirtualJoystick>();
+        uiBox("Camera", canvas, {1, 0}, {-320, 40}, {220, 220})->addComponent<VirtualJoystick>();
+        SceneObject* fade = uiBox("Fade", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+        fade->addComponent<UiImage>()->colour = {0, 0, 0, 0.1f};
+    }
+};
+
+struct WindowedRun {
+    BenchScene scene;
+    Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
+    Renderer renderer{RendererSettings{contentAssets(scene.engine), 2048}};
+    WindowedRun() {
+        if (auto m = renderer.textMeasurer()) scene.ui.setTextMeasurer(m);
+        scene.input.setScreenSize(window.drawableSize().x, window.drawableSize().y);
+        scene.frames(2);
+    }
+};
+
+void BM_WindowedFrame(benchmark::State& state) {
+    WindowedRun run;
+    double cpuMs = 0, drawCalls = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        run.scene.engine.runFrame(1.0 / 60);
+        const double engineMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        run.renderer.draw(run.scene.engine, run.window.drawableSize());
+        run.window.swap();
+        cpuMs += engineMs + run.renderer.stats().cpuMilliseconds;
+        drawCalls += run.renderer.stats().drawCalls;
+        ++frames;
+    }
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = drawCalls / frames;
+    state.counters["cpu_ms"] = cpuMs / frames;
+    state.counters["particles"] = double(run.renderer.drawList().quads().size());
+}
+BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The CPU side alone, with no GL at all: one engine frame and gathering the scene to draw.
+void BM_FrameCpuWork(benchmark::State& state) {
+    BenchScene scene;
+    scene.frames(2);
+    DrawList list;
+    for (auto _ : state) {
+        scene.engine.runFrame(1.0 / 60);
+        list.build(scene.engine, {1280, 720});
+        benchmark::DoNotOptimize(list.batches().data());
+    }
+}
+BENCHMARK(BM_FrameCpuWork)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace lv
+
+BENCHMARK_MAIN();
