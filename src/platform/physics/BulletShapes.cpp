@@ -11,27 +11,34 @@ constexpr float kSmallest = 0.005f;
 constexpr float kMargin = 0.04f;
 } // namespace
 
+ColliderShape simulatedShape(const ColliderShape& scaled) {
+    ColliderShape s = scaled;
+    s.size = glm::max(s.size, glm::vec3(2 * kSmallest));
+    s.radius = std::max(s.radius, kSmallest);
+    s.height = std::max(s.height, 2 * s.radius);
+    return s;
+}
+
 std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& s) {
     switch (s.kind) {
     case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(s.radius, kSmallest));
+        return std::make_unique<btSphereShape>(s.radius);
     case ColliderShape::Kind::Capsule: {
-        const float r = std::max(s.radius, kSmallest);
-        const float segment = std::max(0.0f, s.height - 2 * r);
+        const float segment = s.height - 2 * s.radius;
         switch (s.axis) {
         case CapsuleAxis::X:
-            return std::make_unique<btCapsuleShapeX>(r, segment);
+            return std::make_unique<btCapsuleShapeX>(s.radius, segment);
         case CapsuleAxis::Z:
-            return std::make_unique<btCapsuleShapeZ>(r, segment);
+            return std::make_unique<btCapsuleShapeZ>(s.radius, segment);
         case CapsuleAxis::Y:
             break;
         }
-        return std::make_unique<btCapsuleShape>(r, segment);
+        return std::make_unique<btCapsuleShape>(s.radius, segment);
     }
     case ColliderShape::Kind::Box:
         break;
     }
-    const glm::vec3 half = glm::max(s.size * 0.5f, glm::vec3(kSmallest));
+    const glm::vec3 half = s.size * 0.5f;
     auto box = std::make_unique<btBoxShape>(toBt(half));
     // setMargin keeps the outer size and moves the inner core.
     box->setMargin(std::min(kMargin, 0.25f * std::min({half.x, half.y, half.z})));

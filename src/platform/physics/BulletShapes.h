@@ -11,9 +11,12 @@
 
 namespace lv::detail {
 
-// The shape centred on its own origin (the collider's centre offset goes into its transform);
-// sizes too small to simulate are raised to a few millimetres.
-std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& scaled);
+// The shape as simulated: sizes too small to simulate raised to a few millimetres, a capsule
+// never shorter than its two caps.
+ColliderShape simulatedShape(const ColliderShape& scaled);
+// The Bullet shape of a simulated shape, centred on its own origin (the collider's centre
+// offset goes into its transform).
+std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& simulated);
 
 glm::vec3 toGlm(const btVector3& v);
 btVector3 toBt(const glm::vec3& v);

@@ -13,7 +13,7 @@ void PairTracker::add(ColliderRecord* a, uint32_t idA, ColliderRecord* b, uint32
     current_.push_back({(uint64_t(idA) << 32) | idB, a, b, touching, trigger});
 }
 
-void PairTracker::finish(std::vector<PairChange>& out) {
+void PairTracker::finish(std::vector<PairChange>& out, FrozenTest frozen) {
     std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     // Merge duplicate records of one pair: any real touch counts.
     size_t n = 0;
@@ -37,7 +37,13 @@ void PairTracker::finish(std::vector<PairChange>& out) {
             out.push_back({p.trigger ? PairEvent::TriggerEnter : PairEvent::ContactBegin, p.first, p.second});
             kept_.push_back(p);
         } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            ended(previous_[j++]);
+            const Pair& p = previous_[j++];
+            if (frozen(*p.first) && frozen(*p.second)) {
+                if (p.trigger) out.push_back({PairEvent::TriggerStay, p.first, p.second});
+                kept_.push_back(p);
+            } else {
+                ended(p);
+            }
         } else {
             const Pair& p = current_[i++];
             ++j;

@@ -6,6 +6,9 @@
 // in the same order on every run whatever order Bullet found the pairs in. A new pair needs a
 // real touch (a contact point at distance 0 or less); once begun it lasts while Bullet keeps any
 // contact record for it, so a body resting on a surface does not flicker between end and begin.
+//
+// Bullet leaves the records of two sleeping sides untouched, so the world does not read them
+// again: such a pair carries on as it was (a sleeping crate in a volume keeps staying).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,7 +31,10 @@ public:
     // several records per pair). trigger: whether either side is a trigger.
     void add(ColliderRecord* a, uint32_t idA, ColliderRecord* b, uint32_t idB, bool touching, bool trigger);
     // Ends the step: appends its events to out in key order and keeps the pairs that go on.
-    void finish(std::vector<PairChange>& out);
+    // frozen(side) tells whether Bullet left that side's records alone during the step; a pair
+    // of two frozen sides is not among this step's records and carries on unchanged.
+    using FrozenTest = bool (*)(const ColliderRecord& side);
+    void finish(std::vector<PairChange>& out, FrozenTest frozen);
     // Drops every pair of a collider without any event (it was disabled or destroyed).
     void forget(const ColliderRecord* side);
     size_t pairCount() const { return previous_.size(); }

@@ -136,6 +136,7 @@ void WorldState::step(float dt) {
     world_->stepSimulation(dt, 0);
     afterSimulation();
     collectPairs();
+    sleepStaticsAgain();
     dispatchEvents();
     queriesStale_ = true;
 }

@@ -1,10 +1,11 @@
-// Ray casts. Bullet's stock ray filter is two-way (the ray has a group too) and would miss
-// objects whose mask leaves out the ray's group; ours asks only whether the object's colliders
-// have a layer in the query mask, then checks the very collider hit (a body may mix layers).
+// Ray casts: Bullet's broad phase finds the objects whose boxes the ray crosses, and each of
+// their colliders is met exactly (RayShapes). Layers are read live from the objects, so a layer
+// changed a moment ago already counts; a body's colliders each answer for their own layer.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/WorldState.h"
 
 namespace lv::detail {
@@ -15,62 +16,62 @@ const glm::vec4 kRayMissColour{0.6f, 0.6f, 0.6f, 1.0f};
 const glm::vec4 kNormalColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kLongestDrawnMiss = 100.0f;
 
-class RayCollector : public btCollisionWorld::RayResultCallback {
+class RayCaster : public btBroadphaseRayCallback {
 public:
-    RayCollector(const WorldState& world, uint32_t mask, bool all, const btVector3& from, const btVector3& to,
-                 float length)
-        : world_(world), mask_(mask), all_(all), from_(from), to_(to), length_(length) {}
-
-    // Layers are read live, so a layer changed a moment ago already counts.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto* owner = object ? static_cast<const BulletOwner*>(object->getUserPointer()) : nullptr;
-        if (!owner) return false;
-        if (owner->collider) return wanted(owner->collider);
-        if (owner->body)
-            for (const ColliderRecord* s : owner->body->solids)
-                if (wanted(s)) return true;
-        return false;
+    RayCaster(uint32_t mask, bool all, const glm::vec3& origin, const glm::vec3& dir, float length)
+        : mask_(mask), all_(all), origin_(origin), dir_(dir), length_(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1
-                              ? r.m_localShapeInfo->m_triangleIndex
-                              : -1;
-        const ColliderRecord* rec = world_.colliderOf(r.m_collisionObject, child);
-        if (!wanted(rec)) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace
-                               ? r.m_hitNormalLocal
-                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
-        RaycastHit hit;
-        hit.collider = rec->collider;
-        hit.point = toGlm(from_.lerp(to_, r.m_hitFraction));
-        hit.normal = toGlm(normal);
-        hit.distance = r.m_hitFraction * length_;
-        if (all_) {
-            hits.push_back(hit);
-            return m_closestHitFraction; // keeps the full length open for further hits
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* owner = static_cast<const BulletOwner*>(object->getUserPointer());
+        if (!owner) return true;
+        if (owner->collider) {
+            test(*owner->collider, object->getWorldTransform());
+        } else if (owner->body) {
+            const btTransform& at = owner->body->body->getWorldTransform();
+            for (ColliderRecord* s : owner->body->solids)
+                test(*s, at * s->relative);
         }
-        if (!hits.empty() && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        hits.assign(1, hit);
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        return r.m_hitFraction;
+        return true;
     }
 
     std::vector<RaycastHit> hits;
 
 private:
-    bool wanted(const ColliderRecord* r) const {
-        return r && r->alive() && (layerBit(r->collider->layer()) & mask_) != 0;
+    void test(const ColliderRecord& r, const btTransform& at) {
+        if (!r.alive() || !(layerBit(r.collider->layer()) & mask_)) return;
+        const float reach = all_ || hits.empty() ? length_ : hits.front().distance;
+        const btMatrix3x3& basis = at.getBasis();
+        const glm::vec3 localOrigin = toGlm(at.invXform(toBt(origin_)));
+        const glm::vec3 localDir = toGlm(basis.transpose() * toBt(dir_));
+        const auto entry = rayEnter(r.simulated, localOrigin, localDir, reach);
+        if (!entry) return;
+        // Of two colliders met at the same distance the older one wins, whatever order the
+        // broad phase visits them in.
+        if (!all_ && !hits.empty() && entry->distance == hits.front().distance &&
+            r.collider->id() > hits.front().collider->id())
+            return;
+        RaycastHit hit;
+        hit.collider = r.collider;
+        hit.distance = entry->distance;
+        hit.point = origin_ + dir_ * entry->distance;
+        hit.normal = toGlm(basis * toBt(entry->normal));
+        if (all_)
+            hits.push_back(hit);
+        else
+            hits.assign(1, hit);
     }
 
-    const WorldState& world_;
     uint32_t mask_;
     bool all_;
-    btVector3 from_;
-    btVector3 to_;
+    glm::vec3 origin_;
+    glm::vec3 dir_;
     float length_;
 };
 } // namespace
@@ -82,21 +83,20 @@ std::vector<RaycastHit> WorldState::castRay(const glm::vec3& origin, const glm::
     const glm::vec3 dir = direction / len;
     float reach = maxDistance;
     if (std::isinf(reach)) {
-        // Unlimited: far enough to leave everything in the world behind, and no further, so the
-        // hit distance keeps its precision.
+        // Unlimited: far enough to leave everything in the world behind.
         btVector3 lo, hi;
         broadphase_->getBroadphaseAabb(lo, hi);
         const glm::vec3 far = glm::max(glm::abs(toGlm(lo) - origin), glm::abs(toGlm(hi) - origin));
         reach = glm::length(far) + 1.0f;
     }
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + dir * reach);
-    RayCollector collector(*this, layerMask, all, from, to, reach);
-    world_->rayTest(from, to, collector);
-    std::vector<RaycastHit> hits = std::move(collector.hits);
+    RayCaster caster(layerMask, all, origin, dir, reach);
+    broadphase_->rayTest(toBt(origin), toBt(origin + dir * reach), caster);
+    std::vector<RaycastHit> hits = std::move(caster.hits);
     if (all)
-        std::stable_sort(hits.begin(), hits.end(),
-                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        // Ties (two colliders met at one point) keep the order of their ids.
+        std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
+        });
     if (debugView) {
         if (hits.empty()) {
             debugRays.push_back({origin, origin + dir * std::min(reach, kLongestDrawnMiss), kRayMissColour});

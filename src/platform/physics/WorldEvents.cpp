@@ -34,6 +34,17 @@ int childIndex(int partId, int index) {
 }
 } // namespace
 
+bool awakeThroughStep(const btCollisionObject& object) {
+    if (object.isActive()) return true;
+    const auto* owner = static_cast<const BulletOwner*>(object.getUserPointer());
+    return owner && !owner->collider && owner->body && owner->body->awakeAtStepStart;
+}
+
+bool frozenThroughStep(const ColliderRecord& r) {
+    if (r.object && r.inWorld) return !awakeThroughStep(*r.object);
+    return r.owner && r.owner->body && r.owner->inWorld && !awakeThroughStep(*r.owner->body);
+}
+
 void WorldState::collectPairs() {
     const auto& predictive = world_->predictiveManifolds();
     const int count = dispatcher_->getNumManifolds();
@@ -41,6 +52,7 @@ void WorldState::collectPairs() {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue; // the boxes overlap, the shapes do not
+        if (!awakeThroughStep(*m->getBody0()) && !awakeThroughStep(*m->getBody1())) continue;
         if (predictive.size() > 0 && predictive.findLinearSearch(m) < predictive.size()) continue;
         const btManifoldPoint& first = m->getContactPoint(0);
         ColliderRecord* a = colliderOf(m->getBody0(), childIndex(first.m_partId0, first.m_index0));
@@ -51,7 +63,7 @@ void WorldState::collectPairs() {
             touching = m->getContactPoint(k).getDistance() <= 0;
         pairs_.add(a, a->id, b, b->id, touching, a->built.trigger || b->built.trigger);
     }
-    pairs_.finish(changes_);
+    pairs_.finish(changes_, &frozenThroughStep);
 }
 
 void WorldState::dispatchEvents() {
@@ -68,17 +80,15 @@ void WorldState::dispatchEvents() {
 }
 
 void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other) {
+    // Objects are freed only at the end of the frame, so the pointers hold through the hooks;
+    // what a hook switches off or destroys shows in the records.
     const HookInfo h = hookFor(event);
     SceneObject& own = self.collider->object();
-    Handle<SceneObject> targets[2] = {&own, nullptr};
-    if (Rigidbody* rb = self.collider->attachedRigidbody(); rb && &rb->object() != &own)
-        targets[1] = &rb->object();
-    for (const Handle<SceneObject>& target : targets) {
-        SceneObject* o = target.get();
-        if (!o) continue;
-        if (!self.alive() || !other.alive()) return;
-        engine.sendCollisionHook(*o, h.hook, *other.collider, h.name);
-    }
+    engine.sendCollisionHook(own, h.hook, *other.collider, h.name);
+    BodyRecord* body = self.owner;
+    if (!body || !self.alive() || !other.alive() || !body->alive()) return;
+    SceneObject& bodyObject = body->rigidbody->object();
+    if (&bodyObject != &own) engine.sendCollisionHook(bodyObject, h.hook, *other.collider, h.name);
 }
 
 } // namespace lv::detail

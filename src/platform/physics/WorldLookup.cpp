@@ -18,10 +18,10 @@ ColliderRecord* WorldState::colliderOf(const btCollisionObject* object, int chil
     return b->solids.front();
 }
 
-btTransform WorldState::colliderTransform(const Collider& c, const ColliderShape& scaled) const {
-    const SceneObject& obj = c.object();
+btTransform WorldState::colliderTransform(const ColliderRecord& r) const {
+    const SceneObject& obj = r.collider->object();
     return toBt(obj.position(), obj.rotation()) *
-           btTransform(btQuaternion::getIdentity(), toBt(scaled.center));
+           btTransform(btQuaternion::getIdentity(), toBt(r.simulated.center));
 }
 
 namespace {

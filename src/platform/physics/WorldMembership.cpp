@@ -273,7 +273,8 @@ void WorldState::buildCollider(ColliderRecord& r) {
     removeOwnObject(r);
     r.built = currentBuild(c, obj.lossyScale());
     warnAboutValues(c);
-    r.shape = makeBulletShape(r.built.shape.scaled(r.built.scale));
+    r.simulated = simulatedShape(r.built.shape.scaled(r.built.scale));
+    r.shape = makeBulletShape(r.simulated);
     r.owner = ownerOf(c);
     attachToOwner(r);
     if (r.needsOwnObject())
@@ -292,7 +293,7 @@ void WorldState::addOwnObject(ColliderRecord& r) {
     o.setCollisionFlags(flags);
     o.setFriction(r.built.friction);
     o.setRestitution(r.built.bounciness);
-    const btTransform t = colliderTransform(*r.collider, r.built.shape.scaled(r.built.scale));
+    const btTransform t = colliderTransform(r);
     o.setWorldTransform(t);
     o.setInterpolationWorldTransform(t);
     r.binding = {&r, r.owner, r.built.layer};
@@ -364,7 +365,7 @@ void WorldState::buildBody(BodyRecord& b) {
     if (!b.solids.empty()) {
         const btTransform toLocal = at.inverse();
         for (ColliderRecord* s : b.solids) {
-            s->relative = toLocal * colliderTransform(*s->collider, s->built.shape.scaled(s->built.scale));
+            s->relative = toLocal * colliderTransform(*s);
             s->seenPlacement = s->collider->object().placementVersion();
         }
         if (b.solids.size() == 1 && nearIdentity(b.solids[0]->relative)) {

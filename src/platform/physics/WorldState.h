@@ -69,6 +69,7 @@ struct ColliderRecord {
     bool dirty = false; // waiting in the build list
     BodyRecord* owner = nullptr;
     ColliderBuild built;
+    ColliderShape simulated; // built.shape at built.scale, as Bullet has it
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // own object (static colliders, triggers)
     bool inWorld = false;                      // own object added to Bullet
@@ -111,6 +112,7 @@ struct BodyRecord {
     uint64_t seenPlacement = 0;
     std::optional<glm::vec3> moveTarget;
     bool velocityBorrowed = false; // movePosition replaced the velocity for this step
+    bool awakeAtStepStart = false;
     btVector3 savedVelocity{0, 0, 0};
     glm::vec3 pendingVelocity{0}; // written before the Bullet body existed
     glm::vec3 pendingAngular{0};
@@ -119,6 +121,12 @@ struct BodyRecord {
     bool alive() const { return live && rigidbody && life && life->alive; }
     bool kinematic() const { return built.kinematic || built.carried; }
 };
+
+// Whether Bullet ran the narrow phase for an object during the last step: a body counts as
+// awake if it was awake when the step began (it may have fallen asleep at the step's end).
+bool awakeThroughStep(const btCollisionObject& object);
+// Whether Bullet left a collider's contact records alone during the last step.
+bool frozenThroughStep(const ColliderRecord& r);
 
 // btDiscreteDynamicsWorld with its predictive contact records in view, so that the event scan
 // can leave them out (they are guesses about the next step, not touches).
@@ -165,6 +173,8 @@ public:
     // Pushes what code changed since the last look; forStep also applies movePosition targets.
     void syncFromScene(float dt, bool forStep);
     void afterSimulation();
+    // Statics woken for the step go back to sleep once its records have been read.
+    void sleepStaticsAgain();
 
     // --- Events (WorldEvents.cpp).
     void collectPairs();
@@ -177,7 +187,8 @@ public:
 
     // --- Lookups shared by the files above.
     ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
-    btTransform colliderTransform(const Collider& c, const ColliderShape& scaled) const;
+    // Where a collider's shape sits in the world, its centre offset included.
+    btTransform colliderTransform(const ColliderRecord& r) const;
     const std::vector<std::unique_ptr<ColliderRecord>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodyRecord>>& bodies() const { return bodies_; }
     DynamicsWorld& bullet() { return *world_; }

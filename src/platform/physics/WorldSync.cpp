@@ -17,14 +17,15 @@ bool sameTransform(const btTransform& a, const btTransform& b) {
 
 void WorldState::syncFromScene(float dt, bool forStep) {
     apply();
+    // Records leave through removeCollider / removeBody, so live is enough here.
     for (auto& b : bodies_)
-        if (b->alive() && b->inWorld) syncBody(*b);
+        if (b->live && b->inWorld) syncBody(*b);
     for (auto& c : colliders_)
-        if (c->alive() && !c->dirty) syncCollider(*c);
+        if (c->live && !c->dirty) syncCollider(*c);
     apply();
     if (!forStep) return;
     for (auto& b : bodies_) {
-        if (!b->alive() || !b->inWorld) continue;
+        if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (b->moveTarget && !b->built.carried) {
             if (b->kinematic()) {
@@ -43,6 +44,7 @@ void WorldState::syncFromScene(float dt, bool forStep) {
                 b->velocityBorrowed = true;
             }
         }
+        b->awakeAtStepStart = body.isActive();
         // A body's triggers sleep and wake with it.
         const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
         for (ColliderRecord* t : b->triggers)
@@ -77,7 +79,11 @@ void WorldState::syncCollider(ColliderRecord& r) {
         markDirty(r);
         return;
     }
-    if (!(currentBuild(c, moved ? obj.lossyScale() : r.built.scale) == r.built)) {
+    const ColliderBuild& b = r.built;
+    const bool edited = c.isTrigger != b.trigger || c.friction != b.friction ||
+                        c.bounciness != b.bounciness || obj.layer() != b.layer || !(c.shape() == b.shape) ||
+                        (moved && obj.lossyScale() != b.scale);
+    if (edited) {
         // A volume turned solid (or back) starts its pairs afresh.
         if (c.isTrigger != r.built.trigger) pairs_.forget(&r);
         markDirty(r);
@@ -91,13 +97,13 @@ void WorldState::syncCollider(ColliderRecord& r) {
     }
     // A solid of a body: only a move relative to the body matters.
     const SceneObject& bodyObject = r.owner->rigidbody->object();
-    const btTransform relative = toBt(bodyObject.position(), bodyObject.rotation()).inverse() *
-                                 colliderTransform(c, r.built.shape.scaled(r.built.scale));
+    const btTransform relative =
+        toBt(bodyObject.position(), bodyObject.rotation()).inverse() * colliderTransform(r);
     if (!sameTransform(relative, r.relative)) markDirty(*r.owner);
 }
 
 void WorldState::placeOwnObject(ColliderRecord& r) {
-    const btTransform t = colliderTransform(*r.collider, r.built.shape.scaled(r.built.scale));
+    const btTransform t = colliderTransform(r);
     r.object->setWorldTransform(t);
     r.object->setInterpolationWorldTransform(t);
     if (!r.inWorld) return;
@@ -148,6 +154,9 @@ void WorldState::afterSimulation() {
         world_->updateSingleAabb(b->body.get());
         afterBodyPlaced(*b);
     }
+}
+
+void WorldState::sleepStaticsAgain() {
     for (ColliderRecord* r : awakeForOneStep_)
         if (r->live && r->inWorld && !r->owner) r->object->forceActivationState(ISLAND_SLEEPING);
     awakeForOneStep_.clear();

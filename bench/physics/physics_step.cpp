@@ -1,0 +1,158 @@
+// One physics step of a busy room (200 crates, 100 trigger volumes and a walking player):
+// our whole step (hooks, sync, simulation, events) against Bullet's bare stepSimulation on an
+// identical world, measured side by side in the same run; and 100 ray casts in a frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldState.h"
+
+namespace {
+
+using namespace lv;
+constexpr double kStep = 0.02;
+
+// Walks the player through the row of volumes beyond the crates.
+class Walker : public Component {
+public:
+    void onPhysicsStep() override { getComponent<Rigidbody>()->movePosition(next()); }
+    glm::vec3 next() {
+        const float t = float(++steps_) * float(kStep) * 0.5f;
+        return {std::cos(t) * 15, 0.8f, 17.5f + std::sin(t) * 3};
+    }
+
+private:
+    int steps_ = 0;
+};
+
+class Counter : public Component {
+public:
+    void onTriggerEnter(Collider&) override { ++events; }
+    void onTriggerStay(Collider&) override { ++events; }
+    void onTriggerExit(Collider&) override { ++events; }
+    int events = 0;
+};
+
+struct Room {
+    Engine engine;
+    PhysicsWorld* world = engine.addService(std::make_unique<PhysicsWorld>(engine));
+
+    Room() {
+        box("Floor", {0, -0.5f, 0}, {60, 1, 60}, false);
+        for (int i = 0; i < 100; ++i)
+            box("Volume", {float(i % 10) * 5 - 22.5f, 1, float(i / 10) * 5 - 22.5f}, {3, 2, 3}, true)
+                ->addComponent<Counter>();
+        for (int i = 0; i < 200; ++i)
+            box("Crate", {float(i % 20) * 2 - 19, 1.5f + float(i % 5) * 1.2f, float(i / 20) * 2 - 9},
+                {0.8f, 0.8f, 0.8f}, false)
+                ->addComponent<Rigidbody>();
+        SceneObject* player = engine.createObject("Player");
+        player->setPosition({15, 0.8f, 17.5f});
+        auto* capsule = player->addComponent<CapsuleCollider>();
+        capsule->radius = 0.3f;
+        capsule->height = 1.6f;
+        playerBody = player->addComponent<Rigidbody>();
+        playerBody->rotationLock = RotationLock::YawOnly;
+        walker = player->addComponent<Walker>();
+    }
+    Rigidbody* playerBody = nullptr;
+    Walker* walker = nullptr;
+    SceneObject* box(const char* name, const glm::vec3& at, const glm::vec3& size, bool trigger) {
+        SceneObject* o = engine.createObject(name);
+        o->setPosition(at);
+        auto* c = o->addComponent<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return o;
+    }
+    void ourStep() { engine.runFrame(kStep); }
+    // Bullet alone, with the player moved the way movePosition does it so that both rooms
+    // simulate the same scene.
+    void bareStep() {
+        btRigidBody& player = *detail::WorldState::recordOf(*playerBody)->body;
+        const btVector3 saved = player.getLinearVelocity();
+        const btVector3 target = detail::toBt(walker->next());
+        player.setLinearVelocity((target - player.getWorldTransform().getOrigin()) / btScalar(kStep) -
+                                 player.getGravity() * btScalar(kStep));
+        player.activate(true);
+        world->state().bullet().stepSimulation(btScalar(kStep), 0);
+        player.setLinearVelocity(saved);
+    }
+};
+
+enum Phase { Falling, Settled };
+
+// Falling: a fresh room every 40 steps, timed from its 5th step on; settled: after 800 steps.
+void BM_PhysicsStep(benchmark::State& state) {
+    const bool settled = state.range(0) == Settled;
+    const int warmSteps = settled ? 800 : 5;
+    const int window = settled ? 1 << 30 : 40;
+    std::unique_ptr<Room> ours, bare;
+    int used = window;
+    double oursSeconds = 0, bareSeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        if (used == window) {
+            state.PauseTiming();
+            ours.reset();
+            bare.reset();
+            ours = std::make_unique<Room>();
+            bare = std::make_unique<Room>();
+            for (int i = 0; i < warmSteps; ++i) {
+                ours->ourStep();
+                bare->ourStep();
+            }
+            used = 0;
+            state.ResumeTiming();
+        }
+        const auto t0 = Clock::now();
+        ours->ourStep();
+        const auto t1 = Clock::now();
+        bare->bareStep();
+        const auto t2 = Clock::now();
+        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        ++used;
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_us"] = oursSeconds / n * 1e6;
+    state.counters["bare_us"] = bareSeconds / n * 1e6;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
+}
+BENCHMARK(BM_PhysicsStep)->Arg(Falling)->Arg(Settled)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// 100 rays a frame over the settled room, the first of them bringing the world up to date.
+void BM_Raycast100(benchmark::State& state) {
+    Room room;
+    for (int i = 0; i < 800; ++i)
+        room.ourStep();
+    std::vector<std::pair<glm::vec3, glm::vec3>> rays;
+    for (int i = 0; i < 100; ++i) {
+        const float a = float(i) * 2.399f; // spread over the room
+        const float r = 2.0f + float(i % 25);
+        if (i % 4 == 0)
+            rays.push_back({{0, 1, 0}, {std::cos(a), 0, std::sin(a)}});
+        else
+            rays.push_back({{std::cos(a) * r, 20, std::sin(a) * r}, {0, -1, 0}});
+    }
+    int hits = 0;
+    for (auto _ : state) {
+        room.world->beginFrame();
+        for (const auto& [from, dir] : rays)
+            hits += room.world->raycast(from, dir, 100).has_value();
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["hit_share"] = double(hits) / double(state.iterations() * 100);
+}
+BENCHMARK(BM_Raycast100)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
