@@ -50,6 +50,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     const Clock::time_point start = Clock::now();
+    lastFrameMilliseconds_ = stats_.frameMilliseconds; // this frame's is known only at its end
     stats_ = RenderStats{};
     size = glm::max(size, glm::ivec2(1));
     const bool hasCamera = list_.build(engine, glm::vec2(size));
@@ -96,7 +97,7 @@ void Renderer::drawOverlay(glm::ivec2 size) {
     std::snprintf(lines[0], sizeof lines[0], "%.0f fps  %.2f ms",
                   smoothedFrameSeconds_ > 0 ? 1 / smoothedFrameSeconds_ : 0.0, smoothedFrameSeconds_ * 1000);
     std::snprintf(lines[1], sizeof lines[1], "draw %.2f ms  cpu %.2f ms  %d calls  %zu triangles",
-                  stats_.frameMilliseconds, stats_.cpuMilliseconds, stats_.drawCalls, stats_.triangles);
+                  lastFrameMilliseconds_, stats_.cpuMilliseconds, stats_.drawCalls, stats_.triangles);
     const float px = std::max(14.0f, float(size.y) / 40.0f);
     const float lineHeight = fonts_->lineHeight(px);
     const float pad = px * 0.5f;

@@ -81,6 +81,7 @@ private:
     std::vector<DebugLine> debugLines_;
     double frameSeconds_ = 0;
     double smoothedFrameSeconds_ = 0;
+    double lastFrameMilliseconds_ = 0;
 };
 
 } // namespace lv

@@ -89,6 +89,22 @@ TEST_F(WindowedFrame, LabelsInEnglishAndKoreanShowTextInTheirRectangles) {
     EXPECT_EQ(textPixels(img, below), 0);
 }
 
+TEST_F(WindowedFrame, MissingModelAndPictureAreReportedOnceAndTheFrameGoesOn) {
+    scene.engine.log().keepHistory(100);
+    scene.mesh("Lantern", PrimitiveShape::Box, {0, 1, 0}, glm::vec4(1))->model.name = "NoSuchLantern";
+    scene.engine.find("Panel")->getComponent<UiImage>()->picture.name = "NoSuchPanel";
+    shoot("missing.png");
+    const Image img = shoot("missing.png");
+    EXPECT_GE(distinctColours(img), 20u);
+    int modelLines = 0, pictureLines = 0;
+    for (const std::string& line : scene.engine.log().history()) {
+        modelLines += line.find("no model named 'NoSuchLantern'") != std::string::npos;
+        pictureLines += line.find("no picture named 'NoSuchPanel'") != std::string::npos;
+    }
+    EXPECT_EQ(modelLines, 1);
+    EXPECT_EQ(pictureLines, 1);
+}
+
 TEST_F(WindowedFrame, TheFontHasHangulOfItsOwn) {
     const auto fonts = TtfFonts::openDefault();
     for (char32_t c : {U'안', U'녕', U'골', U'짜'})
