@@ -1,5 +1,7 @@
 #include "GameComponents.h"
 
+#include "companion/CompanionComponents.h"
+#include "dialogue/DialogueComponents.h"
 #include "flow/FlowComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/content/Registry.h"
@@ -11,6 +13,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerFlowComponents(registry);
     registerLocalizationComponents(registry);
     registerPlayerComponents(registry);
+    registerCompanionComponents(registry);
+    registerDialogueComponents(registry);
 }
 
 } // namespace lv
