@@ -12,9 +12,11 @@
 //   4. the step's trigger and contact events run.
 //
 // Events. A pair of colliders reports only when at least one side belongs to a body (kinematic
-// counts). Trigger pairs (a trigger and anything, two triggers included) call onTriggerEnter
-// once, onTriggerStay at every step while they overlap, onTriggerExit once; solid pairs call
-// onContactBegin and onContactEnd. Disabling or destroying a collider, or switching its object
+// counts). Trigger pairs (a trigger and anything, two triggers included) call onTriggerEnter in
+// the step their overlap begins, onTriggerStay at each later step while they still overlap (n
+// steps of overlap: one enter, n - 1 stays) and onTriggerExit once in the first step without;
+// solid pairs call onContactBegin and onContactEnd. Bullet finds touches where things stood
+// when the step began. Disabling or destroying a collider, or switching its object
 // off, ends its pairs without any exit; enabled again inside a volume it enters afresh.
 // Events run in the order of their pair keys (smaller collider id, larger collider id). For each
 // event the hooks run on the first collider's object, then on its body's object when that is an

@@ -1,6 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/WorldState.h"
 
 namespace lv::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_P(ColliderGeometry, BoundsMatchTheSimulatedShape) {
         EXPECT_NEAR(b.center[i], c.expectedCentre[i], 1e-4f) << "axis " << i;
         EXPECT_NEAR(b.extents[i], c.expectedExtents[i], 1e-4f) << "axis " << i;
     }
-    // Rays from outside towards the centre meet Bullet's shape on the faces of the bounds.
+    // Rays from outside towards the centre meet the shape on the faces of its bounds.
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
             glm::vec3 dir(0);
@@ -37,7 +38,14 @@ TEST_P(ColliderGeometry, BoundsMatchTheSimulatedShape) {
             const glm::vec3 from = b.center - dir * 20.0f;
             auto hit = world->raycast(from, dir, 40);
             ASSERT_TRUE(hit) << "axis " << axis << " side " << side;
-            EXPECT_NEAR(hit->point[axis], b.center[axis] + side * b.extents[axis], 2e-3f)
+            EXPECT_NEAR(hit->point[axis], b.center[axis] + side * b.extents[axis], 1e-4f)
+                << "axis " << axis << " side " << side;
+            // Bullet's own ray test against the shape it simulates agrees, to its precision.
+            const btVector3 bfrom = detail::toBt(from), bto = detail::toBt(from + dir * 40.0f);
+            btCollisionWorld::ClosestRayResultCallback bullet(bfrom, bto);
+            world->state().bullet().rayTest(bfrom, bto, bullet);
+            ASSERT_TRUE(bullet.hasHit());
+            EXPECT_NEAR(bullet.m_hitPointWorld[axis], hit->point[axis], 5e-3f)
                 << "axis " << axis << " side " << side;
         }
 }
