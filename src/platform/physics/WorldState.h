@@ -9,8 +9,9 @@
 //   shape itself when there is one collider at the body's origin, a compound otherwise);
 // - a static collider, and every trigger, is a btCollisionObject of its own; a trigger of a body
 //   follows that body and never pairs with it.
-// Components never touch Bullet directly: they join and leave through records, and Bullet only
-// changes in apply(), which never runs while event hooks are being called.
+// Components join and leave through records; objects enter and leave the Bullet world only in
+// apply(), which never runs while event hooks are being called. (Velocities, forces and
+// wake-ups go straight to a body's btRigidBody.)
 #include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <optional>

@@ -151,6 +151,16 @@ TEST_F(BodyMotion, PlacementFromCodeTeleportsADynamicBody) {
     EXPECT_NEAR(crate->position().y, 20.0f + (fallSpeed - 9.81f * 0.02f) * 0.02f, 1e-4f);
 }
 
+TEST_F(BodyMotion, DragDividesTheVelocityEachStep) {
+    SceneObject* puck = ball("Puck", {0, 0, 0}, 0.2f);
+    Rigidbody* rb = body(puck);
+    rb->useGravity = false;
+    rb->drag = 2;
+    rb->setVelocity({10, 0, 0});
+    steps(25);
+    EXPECT_NEAR(rb->velocity().x, 10.0f / std::pow(1.0f + 2 * 0.02f, 25.0f), 1e-3f);
+}
+
 TEST_F(BodyMotion, SwitchingKinematicAtRunTime) {
     SceneObject* crate = box("Crate", {0, 10, 0}, {1, 1, 1});
     Rigidbody* rb = body(crate, true);

@@ -20,6 +20,22 @@ TEST_F(ContactEvents, LandingBeginsOnceRestingNeverFlickersLiftingEnds) {
     EXPECT_EQ(heard("Crate", "end", "Floor").size(), 1u);
 }
 
+TEST_F(ContactEvents, EachColliderOfACompoundBodyReportsOnce) {
+    SceneObject* floor = box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject* cart = engine.createObject("Cart");
+    cart->setPosition({0, 1, 0});
+    body(cart);
+    box("Front", {0, 0, 0}, {1, 0.5f, 1}, false, cart)->setLocalPosition({0, 0, 0.6f});
+    box("Back", {0, 0, 0}, {1, 0.5f, 1}, false, cart)->setLocalPosition({0, 0, -0.6f});
+    record(floor);
+    record(cart);
+    steps(300);
+    EXPECT_EQ(heard("Floor", "begin", "Front").size(), 1u);
+    EXPECT_EQ(heard("Floor", "begin", "Back").size(), 1u);
+    EXPECT_EQ(heard("Cart", "begin", "Floor").size(), 2u) << "the body's object hears each of its colliders";
+    EXPECT_TRUE(heard("", "end").empty());
+}
+
 TEST_F(ContactEvents, LayersThatDoNotCollideNeitherTouchNorReport) {
     SceneObject* floor = box("Floor", {0, -0.5f, 0}, {10, 1, 10});
     floor->setLayer(9);
