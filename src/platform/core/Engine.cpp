@@ -174,10 +174,13 @@ void Engine::reportHookError(Component* c, const char* hook, const std::string& 
 
 void Engine::sendCollisionHook(SceneObject& object, void (Component::*hook)(Collider&), Collider& other,
                                const char* hookName) {
-    const std::vector<Component*> comps = object.components_;
-    for (Component* c : comps)
-        if (c->created_ && !c->removed_ && c->isActiveAndEnabled())
-            guard(c, hookName, [&] { (c->*hook)(other); });
+    // By index over the count at the start: a hook may add components (the vector may grow and
+    // move), and nothing is removed from the list before the end of the frame.
+    const size_t n = object.components_.size();
+    for (size_t i = 0; i < n && i < object.components_.size(); ++i) {
+        Component* c = object.components_[i];
+        if (c->created_ && !c->removed_ && c->isActiveAndEnabled()) guard(c, hookName, [&] { (c->*hook)(other); });
+    }
 }
 
 // --- The frame

@@ -75,7 +75,7 @@ public:
     // Turns the object so its forward axis points at the target, keeping up as close to +Y.
     void lookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
     // Bumped whenever this object's world placement may have changed (own or an ancestor's).
-    uint64_t placementVersion() const;
+    uint64_t placementVersion() const { return placementVersion_; }
 
     // --- Hierarchy.
     SceneObject* parent() const { return parent_; }
