@@ -75,10 +75,6 @@ void SceneObject::markPlacementDirty() {
         ch->markPlacementDirty();
 }
 
-uint64_t SceneObject::placementVersion() const {
-    return placementVersion_;
-}
-
 void SceneObject::setLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
     markPlacementDirty();
