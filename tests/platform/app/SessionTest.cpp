@@ -63,11 +63,13 @@ TEST(HeadlessRun, BootShowsTheSplashThenLoadsTheTitle) {
 }
 
 TEST(HeadlessRun, TheSameArgumentsGiveTheSameTraceByteForByte) {
-    GameRun run("repeat");
+    // Each run starts from a fresh data folder, as on a fresh machine: the first start stores
+    // the language, so a second run on the same folder would rightly trace differently.
+    GameRun a("repeat-a"), b("repeat-b");
     const std::vector<std::string> args = {"--seconds", "2.5",     "--seed",
                                            "7",         "--watch", "Splash:SplashScreen.seconds"};
-    const std::string first = run.trace(args, "a.jsonl");
-    const std::string second = run.trace(args, "b.jsonl");
+    const std::string first = a.trace(args);
+    const std::string second = b.trace(args);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
 }
