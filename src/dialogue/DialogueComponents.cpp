@@ -1,5 +1,6 @@
 #include "dialogue/DialogueComponents.h"
 
+#include "dialogue/AnimatedUiOffset.h"
 #include "dialogue/DialogueManager.h"
 #include "dialogue/DialogueTrigger.h"
 #include "dialogue/EasterEgg.h"
@@ -56,6 +57,7 @@ void registerDialogueComponents(ComponentRegistry& registry) {
         .field("isCube", &TapTutorial::isCube)
         .field("isForest", &TapTutorial::isForest);
     registry.add<EasterEgg>("EasterEgg");
+    registry.add<AnimatedUiOffset>("AnimatedUiOffset");
 }
 
 } // namespace lv
