@@ -6,6 +6,7 @@
 #include "flow/FpsViewer.h"
 #include "flow/GameManager.h"
 #include "flow/GameSceneManager.h"
+#include "flow/ImageTint.h"
 #include "flow/PuzzleUISound.h"
 #include "flow/SaveManager.h"
 #include "flow/Sliders.h"
@@ -58,6 +59,7 @@ void registerFlowComponents(ComponentRegistry& registry) {
         .field("fadeSpeed", &FadeBlack::fadeSpeed)
         .field("fadeImage", &FadeBlack::fadeImage);
     registry.add<BGMvolume>("BGMvolume");
+    registry.add<ImageTint>("ImageTint");
 
     registry.add<GameManager>("GameManager")
         .field("PuzzleUIAnim", &GameManager::PuzzleUIAnim)
