@@ -8,6 +8,7 @@
 #include "platform/app/window/Screenshot.h"
 #include "platform/render/DepthOfField.h"
 #include "platform/render/PictureLoader.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/TtfFonts.h"
 
@@ -103,6 +104,23 @@ TEST_F(WindowedFrame, MissingModelAndPictureAreReportedOnceAndTheFrameGoesOn) {
     }
     EXPECT_EQ(modelLines, 1);
     EXPECT_EQ(pictureLines, 1);
+}
+
+TEST_F(WindowedFrame, FogTurnsTheFarGroundToTheFogColour) {
+    auto* settings = scene.engine.createObject("Environment")->addComponent<RenderSettings>();
+    settings->fog = true;
+    settings->fogStart = 2;
+    settings->fogEnd = 9;
+    settings->fogColour = {1, 0.5f, 0, 1};
+    const Image img = shoot("fog.png");
+    // A far corner of the ground, 13 m away with nothing in front of it, is all fog; the sky is
+    // not fogged.
+    const glm::vec3 far = scene.camera->worldToScreenPoint({-4, 0, 4}, glm::vec2(kSize));
+    const glm::u8vec4 ground = img.at(int(far.x), kSize.y - 1 - int(far.y));
+    EXPECT_NEAR(ground.r, 255, 3);
+    EXPECT_NEAR(ground.g, 128, 3);
+    EXPECT_NEAR(ground.b, 0, 3);
+    EXPECT_GT(img.at(kSize.x - 5, 5).b, 150);
 }
 
 TEST_F(WindowedFrame, TheFontHasHangulOfItsOwn) {
