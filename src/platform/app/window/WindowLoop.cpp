@@ -83,8 +83,12 @@ void WindowLoop::takeScreenshotIfDue() {
 }
 
 int WindowLoop::run() {
-    const auto frameLength = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(settings_.frameCap > 0 ? 1.0 / settings_.frameCap : 0.0));
+    // A display that paces swaps at or below the cap needs no sleep; a sleep on top of it would
+    // make frames miss their refresh now and then.
+    const int refresh = window_.refreshRate();
+    const bool pacedByDisplay = window_.hasVsync() && refresh > 0 && refresh <= settings_.frameCap + 0.5;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        settings_.frameCap > 0 && !pacedByDisplay ? 1.0 / settings_.frameCap : 0.0));
     // The first frame advances by one frame's length rather than by zero.
     Clock::time_point last =
         Clock::now() - (frameLength.count() ? frameLength : std::chrono::milliseconds(16));
