@@ -6,9 +6,17 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "player/PlayerControl.h"
 
 namespace lv {
+
+namespace {
+// The player's own volumes (its body, the item sensor around it) are invisible: a tap on a cube
+// beside the player must reach the cube, not the sensor that surrounds both.
+constexpr uint32_t kTapRayLayers = kDefaultRaycastLayers & ~layerBit(PlayerControl::kPlayerLayer);
+} // namespace
 
 void FairyMovement::onCreate() {
     if (!Instance) Instance = this;
@@ -60,7 +68,7 @@ void FairyMovement::castTapRay() {
 
     PhysicsWorld* world = engine().service<PhysicsWorld>();
     if (!world) return;
-    const auto hit = world->raycast(ray.origin, ray.direction, kTapRayLength);
+    const auto hit = world->raycast(ray.origin, ray.direction, kTapRayLength, kTapRayLayers);
     hitInfo = hit ? TapHit{Handle<Collider>(hit->collider), hit->point, hit->distance} : TapHit{};
     if (!hit || !hit->collider->object().compareTag("Item")) return;
 
