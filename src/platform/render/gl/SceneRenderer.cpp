@@ -92,6 +92,9 @@ void SceneRenderer::drawShadows(const DrawList& list, RenderStats& stats) {
     const Environment& env = list.environment();
     shadowMap_.aim(env.lightDirection, list.cameraPosition(), list.cameraForward(), env.shadowDistance);
     shadowMap_.begin();
+    // Back faces only: closed shapes shadow from their far side, which keeps acne off lit
+    // surfaces, and flat floors (one-sided planes) cost nothing here although they fill the map.
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadowProgram_.use();
@@ -103,6 +106,7 @@ void SceneRenderer::drawShadows(const DrawList& list, RenderStats& stats) {
             part->draw(instanceBuffer_, offsets_[i].casters * sizeof(MeshInstance), b.casters.size(), stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
 }
 
 void SceneRenderer::setWorldUniforms(GlProgram& p, const DrawList& list) {
