@@ -8,9 +8,8 @@ namespace lv {
 
 LineRenderer::LineRenderer() : program_("lines", shaders::lineVertex, shaders::lineFragment) {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Point), (void*)offsetof(Point, position));
     glEnableVertexAttribArray(1);
@@ -19,7 +18,6 @@ LineRenderer::LineRenderer() : program_("lines", shaders::lineVertex, shaders::l
 }
 
 LineRenderer::~LineRenderer() {
-    glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -37,8 +35,7 @@ void LineRenderer::draw(const std::vector<DebugLine>& lines, const glm::mat4& vi
     program_.use();
     program_.set("uViewProjection", viewProjection);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(points_.size() * sizeof(Point)), points_.data(), GL_STREAM_DRAW);
+    buffer_.fill(points_.data(), points_.size() * sizeof(Point));
     glDrawArrays(GL_LINES, 0, GLsizei(points_.size()));
     stats.count(0);
     glBindVertexArray(0);

@@ -9,6 +9,7 @@
 #include "platform/physics/DebugLine.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/RenderStats.h"
+#include "platform/render/gl/StreamBuffer.h"
 
 namespace lv {
 
@@ -27,7 +28,8 @@ private:
         glm::vec4 colour;
     };
     GlProgram program_;
-    GLuint vao_ = 0, buffer_ = 0;
+    StreamBuffer buffer_;
+    GLuint vao_ = 0;
     std::vector<Point> points_;
 };
 

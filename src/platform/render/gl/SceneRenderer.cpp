@@ -9,13 +9,6 @@ namespace lv {
 namespace {
 constexpr int kShadowUnit = 1;
 
-// Grows a stream buffer to hold `bytes`, orphaning the old storage so the GPU never waits on it.
-void upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
-}
 } // namespace
 
 SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures, int shadowMapSize)
@@ -23,8 +16,6 @@ SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures, int 
       meshProgram_("mesh", shaders::meshVertex, shaders::meshFragment),
       shadowProgram_("shadow", shaders::shadowVertex, shaders::shadowFragment),
       quadProgram_("quad", shaders::quadVertex, shaders::quadFragment) {
-    glGenBuffers(1, &instanceBuffer_);
-    glGenBuffers(1, &quadBuffer_);
     glGenBuffers(1, &quadCorners_);
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
@@ -43,8 +34,6 @@ SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures, int 
 SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadCorners_);
-    glDeleteBuffers(1, &quadBuffer_);
-    glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void SceneRenderer::fillInstances(const DrawList& list) {
@@ -60,8 +49,8 @@ void SceneRenderer::fillInstances(const DrawList& list) {
     transparentOffset_ = upload_.size();
     for (const TransparentItem& t : list.transparent())
         if (t.kind == TransparentItem::Kind::Mesh) upload_.push_back(t.instance);
-    upload(instanceBuffer_, instanceCapacity_, upload_.data(), upload_.size() * sizeof(MeshInstance));
-    upload(quadBuffer_, quadCapacity_, list.quads().data(), list.quads().size() * sizeof(Quad));
+    instances_.fill(upload_.data(), upload_.size() * sizeof(MeshInstance));
+    quads_.fill(list.quads().data(), list.quads().size() * sizeof(Quad));
 }
 
 void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, RenderStats& stats) {
@@ -103,7 +92,7 @@ void SceneRenderer::drawShadows(const DrawList& list, RenderStats& stats) {
         const MeshBatch& b = list.batches()[i];
         if (b.casters.empty()) continue;
         for (const auto& part : meshes_.parts(b.key))
-            part->draw(instanceBuffer_, offsets_[i].casters * sizeof(MeshInstance), b.casters.size(), stats);
+            part->draw(instances_.id(), offsets_[i].casters * sizeof(MeshInstance), b.casters.size(), stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
@@ -134,7 +123,7 @@ void SceneRenderer::drawOpaque(const DrawList& list, RenderStats& stats) {
         if (b.opaque.empty()) continue;
         for (const auto& part : meshes_.parts(b.key)) {
             meshProgram_.set("uPartColour", part->colour());
-            part->draw(instanceBuffer_, offsets_[i].opaque * sizeof(MeshInstance), b.opaque.size(), stats);
+            part->draw(instances_.id(), offsets_[i].opaque * sizeof(MeshInstance), b.opaque.size(), stats);
         }
     }
 }
@@ -156,7 +145,7 @@ void SceneRenderer::drawTransparent(const DrawList& list, RenderStats& stats) {
             }
             for (const auto& part : meshes_.parts(t.key)) {
                 meshProgram_.set("uPartColour", part->colour());
-                part->draw(instanceBuffer_, meshRecord * sizeof(MeshInstance), 1, stats);
+                part->draw(instances_.id(), meshRecord * sizeof(MeshInstance), 1, stats);
             }
             ++meshRecord;
             continue;
@@ -181,7 +170,7 @@ void SceneRenderer::drawTransparent(const DrawList& list, RenderStats& stats) {
 
 void SceneRenderer::drawQuads(size_t first, size_t count, RenderStats& stats) {
     glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quads_.id());
     const size_t base = first * sizeof(Quad);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Quad), (void*)(base + offsetof(Quad, centre)));
     glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Quad), (void*)(base + offsetof(Quad, halfRight)));

@@ -11,6 +11,7 @@
 #include "platform/render/gl/MeshLibrary.h"
 #include "platform/render/gl/RenderStats.h"
 #include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/StreamBuffer.h"
 #include "platform/render/gl/TextureLibrary.h"
 
 namespace lv {
@@ -37,8 +38,8 @@ private:
     TextureLibrary& textures_;
     ShadowMap shadowMap_;
     GlProgram meshProgram_, shadowProgram_, quadProgram_;
-    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadCorners_ = 0, quadVao_ = 0;
-    size_t instanceCapacity_ = 0, quadCapacity_ = 0;
+    StreamBuffer instances_, quads_;
+    GLuint quadCorners_ = 0, quadVao_ = 0;
 
     // Where each batch's records sit in the instance buffer this frame (in records).
     struct Offsets {

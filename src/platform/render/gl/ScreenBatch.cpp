@@ -9,9 +9,8 @@ namespace lv {
 
 ScreenBatch::ScreenBatch() : program_("screen", shaders::screenVertex, shaders::screenFragment) {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
     glEnableVertexAttribArray(1);
@@ -22,7 +21,6 @@ ScreenBatch::ScreenBatch() : program_("screen", shaders::screenVertex, shaders::
 }
 
 ScreenBatch::~ScreenBatch() {
-    glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -70,11 +68,7 @@ void ScreenBatch::flush(glm::ivec2 screen, RenderStats& stats) {
     program_.set("uScreen", glm::vec2(screen));
     program_.set("uTexture", 0);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    buffer_.fill(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glActiveTexture(GL_TEXTURE0);
     for (const Run& r : runs_) {
         glBindTexture(GL_TEXTURE_2D, r.texture);

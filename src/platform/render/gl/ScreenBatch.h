@@ -9,6 +9,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/RenderStats.h"
+#include "platform/render/gl/StreamBuffer.h"
 
 namespace lv {
 
@@ -40,8 +41,8 @@ private:
               const glm::vec4& colour);
 
     GlProgram program_;
-    GLuint vao_ = 0, buffer_ = 0;
-    size_t capacity_ = 0;
+    StreamBuffer buffer_;
+    GLuint vao_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
 };
