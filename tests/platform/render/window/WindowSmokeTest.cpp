@@ -123,6 +123,21 @@ TEST_F(WindowedFrame, FogTurnsTheFarGroundToTheFogColour) {
     EXPECT_GT(img.at(kSize.x - 5, 5).b, 150);
 }
 
+TEST_F(WindowedFrame, PhysicsLinesShowOnlyWhileSwitchedOn) {
+    // Cyan crosses the whole view at the height of the shapes; nothing else in the scene is cyan.
+    shots.renderer().setDebugLines(
+        {{{-6, 1, 0}, {6, 1, 0}, {0, 1, 1, 1}}, {{0, 1, -3}, {0, 1, 5}, {0, 1, 1, 1}}});
+    auto cyan = [](const Image& img) {
+        int n = 0;
+        for (size_t i = 0; i < img.rgba.size(); i += 4)
+            n += img.rgba[i] < 40 && img.rgba[i + 1] > 220 && img.rgba[i + 2] > 220;
+        return n;
+    };
+    EXPECT_EQ(cyan(shoot("lines-off.png")), 0);
+    shots.renderer().showPhysicsLines = true;
+    EXPECT_GT(cyan(shoot("lines-on.png")), 300);
+}
+
 TEST_F(WindowedFrame, TheFontHasHangulOfItsOwn) {
     const auto fonts = TtfFonts::openDefault();
     for (char32_t c : {U'안', U'녕', U'골', U'짜'})
