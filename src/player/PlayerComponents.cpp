@@ -12,6 +12,7 @@
 #include "player/LandTrigger.h"
 #include "player/Ledge.h"
 #include "player/MovementAnchor.h"
+#include "player/PlayerCollider.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerSound.h"
 #include "player/WaterFall.h"
@@ -57,6 +58,7 @@ void registerController(ComponentRegistry& r) {
         .op("ResetPlayerPosition", &PlayerControl::ResetPlayerPosition)
         .op("ResetCameraAnchor", &PlayerControl::ResetCameraAnchor)
         .op("LedgeJump", &PlayerControl::LedgeJump);
+    r.add<PlayerCollider>("PlayerCollider").field("rb", &PlayerCollider::rb);
 }
 
 void registerCameraAndLedges(ComponentRegistry& r) {

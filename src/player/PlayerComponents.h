@@ -3,7 +3,7 @@ namespace lv {
 
 class ComponentRegistry;
 
-// PlayerControl, CameraMovement, Billboard, Ledge, LandTrigger, PlayerSound, WaterFall,
+// PlayerControl, PlayerCollider, CameraMovement, Billboard, Ledge, LandTrigger, PlayerSound, WaterFall,
 // MovementAnchor, FalseBridge and Goal, with their fields, operations and enums.
 void registerPlayerComponents(ComponentRegistry& registry);
 

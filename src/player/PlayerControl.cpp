@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "player/AnimatorCalls.h"
@@ -82,9 +84,11 @@ void PlayerControl::Idle() {
         body->useGravity = true;
         body->rotationLock = RotationLock::All;
     }
+    setGliding(false);
     if (Animator* a = anim.get()) a->applyRootMotion = false;
     isCoroutineStarted = false;
     isWalking = false;
+    stopMoving();
     setAnimatorBool(anim, "isClimbing", false);
     setAnimatorFloat(anim, "moveSpeed", 0);
 
@@ -104,6 +108,7 @@ void PlayerControl::Move() {
         body->isKinematic = false;
         body->useGravity = true;
     }
+    setGliding(true);
     isWalking = true;
 
     const glm::vec2 stick = joystickAxes(engine(), "Movement");
@@ -112,7 +117,10 @@ void PlayerControl::Move() {
     targetMoveAmount = d * walkSpeed;
 
     CheckColliderRay();
-    if (isWalking && cameraAnchor) moveBody(cameraAnchor->transformDirection(targetMoveAmount));
+    if (isWalking && cameraAnchor)
+        moveBody(cameraAnchor->transformDirection(targetMoveAmount));
+    else
+        stopMoving();
     if (d != glm::vec3(0)) targetDir = d;
     turnModelTowardTargetDir();
     setAnimatorFloat(anim, "moveSpeed", glm::length(d));
@@ -125,16 +133,36 @@ void PlayerControl::Move() {
     }
 }
 
+// movePosition lands a dynamic body exactly on its target and gives it back the velocity it had,
+// so on its own it would hold the body's height for as long as the player walks, off an edge too.
+// Over ground the walk stays level (pressing down would only cost speed to friction); with
+// nothing under the body the target also carries the fall gravity would give it.
 void PlayerControl::moveBody(const glm::vec3& worldVelocity) {
     Rigidbody* body = rb.get();
     if (!body) return;
+    const float dt = float(engine().time().frameTime());
     const uint64_t steps = engine().time().physicsSteps;
     const bool pending = hasPendingTarget_ && steps == stepsAtMove_;
+    const PhysicsWorld* world = engine().service<PhysicsWorld>();
+    if (!world || !body->useGravity || groundBelow())
+        fallSpeed_ = 0;
+    else
+        fallSpeed_ = (hasPendingTarget_ ? fallSpeed_ : body->velocity().y) + world->gravity().y * dt;
     const glm::vec3 from = pending ? pendingTarget_ : object().position();
-    pendingTarget_ = from + worldVelocity * float(engine().time().frameTime());
+    pendingTarget_ = from + (worldVelocity + glm::vec3(0, fallSpeed_, 0)) * dt;
     stepsAtMove_ = steps;
     hasPendingTarget_ = true;
     body->movePosition(pendingTarget_);
+}
+
+// The walk carries the body through movePosition, which the physics turns into a velocity for one
+// step; friction against that velocity would slow the walk and, while only the vertical axis is
+// locked, tip the body over.
+void PlayerControl::setGliding(bool gliding) {
+    Collider* body = object().getComponent<Collider>();
+    if (!body || body->isTrigger) return;
+    if (gripFriction_ < 0) gripFriction_ = body->friction;
+    body->friction = gliding ? 0 : gripFriction_;
 }
 
 void PlayerControl::turnModelTowardTargetDir() {

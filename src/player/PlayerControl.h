@@ -114,12 +114,21 @@ private:
     void requestLedgeJumpOnClick();
     void turnModelTowardTargetDir();
     void moveBody(const glm::vec3& worldVelocity);
+    // Something solid right under the body's lowest point.
+    bool groundBelow() const;
+
+    void stopMoving() { hasPendingTarget_ = false; }
+    // Standing, the body grips with the friction content gave it; walking, it glides.
+    void setGliding(bool gliding);
 
     // A move asked for in a frame that no physics step followed is still pending; the next
     // frame's move starts from its target, so the walk keeps its speed at any frame rate.
     glm::vec3 pendingTarget_{0};
     uint64_t stepsAtMove_ = 0;
     bool hasPendingTarget_ = false;
+    // How fast the walking body falls (negative: down) while nothing is under it; see moveBody.
+    float fallSpeed_ = 0;
+    float gripFriction_ = -1; // the body's own friction, read when it first glides
 };
 
 } // namespace lv

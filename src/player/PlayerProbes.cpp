@@ -1,6 +1,7 @@
 // The obstacle and edge probes of a Move frame: two short rays ahead of the model and three long
 // ones down from in front of its feet, cast in a fixed order. A probe may clear isWalking, or end
-// the probes, leaving isWalking as it is for this frame.
+// the probes, leaving isWalking as it is for this frame. Also the walk's check for ground under
+// the body.
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -12,6 +13,8 @@ namespace lv {
 namespace {
 
 constexpr uint32_t kFrontProbeLayers = kAllLayers & ~layerBit(PlayerControl::kPlayerLayer);
+// How far below the body's lowest point ground still holds a walking body up.
+constexpr float kGroundReach = 0.05f;
 
 bool tagged(const RaycastHit& hit, std::string_view tag) {
     return hit.collider->object().compareTag(tag);
@@ -61,6 +64,17 @@ void PlayerControl::CheckColliderRay() {
             return;
         }
     }
+}
+
+bool PlayerControl::groundBelow() const {
+    PhysicsWorld* world = engine().service<PhysicsWorld>();
+    const Collider* body = object().getComponent<Collider>();
+    if (!world || !body) return true;
+    const glm::vec3 from = object().position();
+    const float reach = from.y - body->bounds().min().y + kGroundReach;
+    for (const RaycastHit& hit : world->raycastAll(from, {0, -1, 0}, reach, kFrontProbeLayers))
+        if (!hit.collider->isTrigger) return true;
+    return false;
 }
 
 } // namespace lv
