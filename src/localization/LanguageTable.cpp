@@ -7,7 +7,11 @@ namespace lv {
 namespace {
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(s).
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.append(1, '\'').append(s).append(1, '\'');
+    return out;
 }
 
 std::string expectedColumns() {
