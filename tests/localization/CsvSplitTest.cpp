@@ -2,6 +2,8 @@
 // have tripped up CSV readers before.
 #include <gtest/gtest.h>
 
+// GCC 12 warns falsely about std::regex's internals when the sanitizers are on.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <string>
 #include <vector>
