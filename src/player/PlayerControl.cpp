@@ -21,6 +21,8 @@ Handle<PlayerControl> PlayerControl::Instance;
 namespace {
 constexpr float kModelTurnFactor = 0.4f;
 constexpr int kRightMouseButton = 1;
+// How fast a walking body on the ground is asked down into it (the ground stops it).
+constexpr float kPressSpeed = 0.5f;
 } // namespace
 
 void PlayerControl::onCreate() {
@@ -135,8 +137,9 @@ void PlayerControl::Move() {
 
 // movePosition lands a dynamic body exactly on its target and gives it back the velocity it had,
 // so on its own it would hold the body's height for as long as the player walks, off an edge too.
-// Over ground the walk stays level (pressing down would only cost speed to friction); with
-// nothing under the body the target also carries the fall gravity would give it.
+// The target therefore also goes down: over ground a little, so the body keeps pressing on what
+// it walks on (and touches it, as a body standing there would), and with nothing under the body
+// as far as gravity would have it fall.
 void PlayerControl::moveBody(const glm::vec3& worldVelocity) {
     Rigidbody* body = rb.get();
     if (!body) return;
@@ -144,8 +147,10 @@ void PlayerControl::moveBody(const glm::vec3& worldVelocity) {
     const uint64_t steps = engine().time().physicsSteps;
     const bool pending = hasPendingTarget_ && steps == stepsAtMove_;
     const PhysicsWorld* world = engine().service<PhysicsWorld>();
-    if (!world || !body->useGravity || groundBelow())
+    if (!world || !body->useGravity)
         fallSpeed_ = 0;
+    else if (groundBelow())
+        fallSpeed_ = -kPressSpeed;
     else
         fallSpeed_ = (hasPendingTarget_ ? fallSpeed_ : body->velocity().y) + world->gravity().y * dt;
     const glm::vec3 from = pending ? pendingTarget_ : object().position();

@@ -60,7 +60,11 @@ void TestGroundRun::turnCamera(int steps, float direction) {
 }
 
 void TestGroundRun::tap(float heightFraction, int heldFrames, float x) {
-    const float y = heightFraction * float(input().screenHeight());
+    tapAt({x, heightFraction * float(input().screenHeight())}, heldFrames);
+}
+
+void TestGroundRun::tapAt(glm::vec2 pixel, int heldFrames) {
+    const float x = pixel.x, y = pixel.y;
     input().touchDown(0, x, y);
     frames(heldFrames);
     input().touchUp(0, x, y);

@@ -18,6 +18,9 @@ int testGroundIndex();
 
 class TestGroundRun {
 public:
+    // The run starts this long after the scene loads: the player has landed at its start.
+    static constexpr double kSettleSeconds = 0.2;
+
     // Frame delta: the options' dt (the command line's default 1/60 s unless a test sets it).
     explicit TestGroundRun(AppOptions options = {});
 
@@ -39,7 +42,9 @@ public:
     // Turns the camera anchor by a whole number of physics steps at full camera push.
     void turnCamera(int steps, float direction = 1);
     // A finger down at a fraction of the screen height and up again after that many frames.
+    // The lifting frame is the last one run: the next frame is the first without the finger.
     void tap(float heightFraction, int heldFrames, float x = 640);
+    void tapAt(glm::vec2 pixel, int heldFrames);
     // Puts the player somewhere and lets it settle.
     void placePlayer(const glm::vec3& position);
     // A box collider built in code (tag "" leaves it untagged).
