@@ -53,7 +53,7 @@ def hills(c, base, amplitude, waves, phase, colour):
 
 
 def lantern(c, x, y, size):
-    c.glow(x, y, size * 4.5, LANTERN_GLOW)
+    c.glow(x, y, size * 3.2, LANTERN_GLOW)
     c.polygon([(x - size * 0.55, y - size * 0.6), (x + size * 0.55, y - size * 0.6),
                (x + size * 0.7, y + size * 0.7), (x - size * 0.7, y + size * 0.7)], WARM)
     c.stroke([(x - size * 0.4, y - size * 0.75), (x + size * 0.4, y - size * 0.75)], size * 0.25, INK)
@@ -108,7 +108,7 @@ def night_sky(c, bottom_colour=DUSK):
 
 def title_logo(word, name):
     c = Canvas(800, 260)
-    lantern(c, 90, 140, 34)
+    lantern(c, 130, 140, 34)
     draw_word(c, word, 470, 180, 110, 10, WARM, glow=(1, 0.7, 0.25, 0.18), max_width=600)
     c.save_png(os.path.join(OUT, name + ".png"))
 
