@@ -75,7 +75,7 @@ void BM_Refresh500Labels(benchmark::State& state) {
         o->addComponent<TextLabel>();
         o->addComponent<MyUiText>()->UID = keys[size_t(i) % keys.size()];
     }
-    data.table();
+    data.dic();
     LanguageManager::nowLoc = Location::English;
     game.engine.runFrame(1.0 / 60);
     const bool flip = state.range(0) == 1;

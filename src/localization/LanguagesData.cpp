@@ -16,8 +16,8 @@ LanguagesData& LanguagesData::Instance(Engine& engine) {
 
 void LanguagesData::useText(std::string_view csv, const std::string& fileName) {
     Log& log = engine_.log();
-    table_ =
-        LanguageTable::build(CSVReader::parse(csv), fileName, [&log](const std::string& m) { log.error(m); });
+    dataList_ = CSVReader::parse(csv);
+    dic_ = LanguageTable::build(dataList_, fileName, [&log](const std::string& m) { log.error(m); });
     loaded_ = true;
 }
 
@@ -29,22 +29,27 @@ void LanguagesData::load() {
         return;
     }
     bool found = false;
-    const CsvDocument doc = CSVReader::Read(*content, kResource, &found);
+    dataList_ = CSVReader::Read(*content, kResource, &found);
     Log& log = engine_.log();
     if (!found) {
         log.error(kFile + ": the file is missing; every text shows its key");
         return;
     }
-    table_ = LanguageTable::build(doc, kFile, [&log](const std::string& m) { log.error(m); });
+    dic_ = LanguageTable::build(dataList_, kFile, [&log](const std::string& m) { log.error(m); });
 }
 
-const LanguageTable& LanguagesData::table() {
+const CsvDocument& LanguagesData::dataList() {
     if (!loaded_) load();
-    return table_;
+    return dataList_;
+}
+
+const LanguageTable& LanguagesData::dic() {
+    if (!loaded_) load();
+    return dic_;
 }
 
 const LanguageEntry* LanguagesData::find(std::string_view key) {
-    return table().find(key);
+    return dic().find(key);
 }
 
 const std::string& LanguagesData::textOf(const LanguageEntry* entry, std::string_view key, Location loc) {
@@ -59,7 +64,8 @@ const std::string& LanguagesData::GetData(std::string_view key, Location loc) {
 
 const std::string& LanguagesData::missing(std::string_view key, Location loc, bool keyKnown) {
     const std::string name(locationName(loc).empty() ? std::to_string(int(loc)) : locationName(loc));
-    if (reported_.insert(name + ":" + std::string(key)).second)
+    // A missing key is one mistake whatever the language; a missing text is one per language.
+    if (reported_.insert(keyKnown ? name + ":" + std::string(key) : std::string(key)).second)
         engine_.log().warning(keyKnown ? kFile + ": '" + std::string(key) + "' has no " + name + " text"
                                        : kFile + ": no text has the key '" + std::string(key) + "'");
     auto shown = shownKeys_.find(key);

@@ -8,11 +8,12 @@
 // walks its services would upset that walk).
 //
 // GetData never fails: a key the table lacks, or an entry without a text in that language, shows
-// the key itself and is logged once per key and language.
+// the key itself. A missing key is logged once, a missing text once per language.
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "localization/CSVReader.h"
 #include "localization/LanguageTable.h"
 #include "localization/Location.h"
 #include "platform/core/Engine.h"
@@ -35,7 +36,9 @@ public:
 
     // Reads the table from this text instead of the content folder (tests, tools).
     void useText(std::string_view csv, const std::string& fileName);
-    const LanguageTable& table();
+    // The rows as read, and the table built from them; the first call loads them.
+    const CsvDocument& dataList();
+    const LanguageTable& dic();
 
 private:
     void load();
@@ -43,8 +46,9 @@ private:
 
     Engine& engine_;
     bool loaded_ = false;
-    LanguageTable table_;
-    std::set<std::string, std::less<>> reported_;  // language and key of each missing text
+    CsvDocument dataList_;
+    LanguageTable dic_;
+    std::set<std::string, std::less<>> reported_;  // each missing key, and language:key of each missing text
     std::set<std::string, std::less<>> shownKeys_; // what GetData returns for them; never moves
 };
 

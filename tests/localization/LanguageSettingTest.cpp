@@ -120,9 +120,12 @@ TEST(LanguageSetting, AMissingKeyOrTextShowsTheKeyAndIsLoggedOnce) {
     run.lines.clear();
     EXPECT_EQ(data.GetData("NO_SUCH_KEY", Location::Korean), "NO_SUCH_KEY");
     EXPECT_EQ(data.GetData("NO_SUCH_KEY", Location::Korean), "NO_SUCH_KEY");
-    EXPECT_EQ(data.GetData("NO_SUCH_KEY", Location(7)), "NO_SUCH_KEY");
-    ASSERT_EQ(run.problems().size(), 2u) << "once per key and language";
+    EXPECT_EQ(data.GetData("NO_SUCH_KEY", Location::English), "NO_SUCH_KEY");
+    EXPECT_EQ(data.GetData("TITLE_QUIT", Location(7)), "TITLE_QUIT");
+    EXPECT_EQ(data.GetData("TITLE_QUIT", Location(7)), "TITLE_QUIT");
+    ASSERT_EQ(run.problems().size(), 2u) << "once per missing key, once per missing text";
     EXPECT_THAT(run.problems()[0], HasSubstr("text/LanguageData.csv: no text has the key 'NO_SUCH_KEY'"));
+    EXPECT_THAT(run.problems()[1], HasSubstr("'TITLE_QUIT' has no 7 text"));
 }
 
 TEST(LanguageSetting, EveryTextOfEveryScenesLabelsIsInBothLanguages) {
