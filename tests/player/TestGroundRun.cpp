@@ -20,18 +20,23 @@ int testGroundIndex() {
     return -1;
 }
 
-TestGroundRun::TestGroundRun(AppOptions options) : dt_(options.dt) {
+TestGroundRun::TestGroundRun(AppOptions options, int sceneIndex) : dt_(options.dt) {
     options.headless = true;
     options.contentDir = LV_CONTENT_DIR;
-    options.scene = testGroundIndex();
+    options.scene = sceneIndex;
     if (options.dataDir.empty()) options.dataDir = ::testing::TempDir() + "lv-player-data";
     session_ = std::make_unique<Session>(options, registerGameComponents);
     session_->engine().log().keepHistory(10000);
+    session_->engine().log().addSink(
+        [problems = problems_](LogLevel level, std::string_view text) {
+            problems->push_back(std::string(logLevelName(level)) + ": " + std::string(text));
+        },
+        LogLevel::Warning);
     if (options.scene < 0)
         ADD_FAILURE() << "build.json has no scene named TestGround";
     else if (!session_->start())
         ADD_FAILURE() << "the test ground did not start";
-    frames(1);
+    seconds(kSettleSeconds);
 }
 
 PlayerControl& TestGroundRun::player() const {

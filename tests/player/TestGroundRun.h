@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Session.h"
 #include "platform/input/Input.h"
@@ -22,7 +23,8 @@ public:
     static constexpr double kSettleSeconds = 0.2;
 
     // Frame delta: the options' dt (the command line's default 1/60 s unless a test sets it).
-    explicit TestGroundRun(AppOptions options = {});
+    // Another scene of the build list may stand in for the test ground.
+    explicit TestGroundRun(AppOptions options = {}, int sceneIndex = testGroundIndex());
 
     Session& session() { return *session_; }
     Engine& engine() { return session_->engine(); }
@@ -52,11 +54,14 @@ public:
                         const std::string& tag = "", bool trigger = false);
 
     bool logged(const std::string& line) const;
+    // Warnings and errors logged since the run started.
+    const std::vector<std::string>& problems() const { return *problems_; }
     int countLogged(const std::string& line) const;
 
 private:
     std::unique_ptr<Session> session_;
     double dt_;
+    std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
 };
 
 } // namespace lv::test

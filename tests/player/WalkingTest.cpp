@@ -53,9 +53,21 @@ TEST(Walking, KeepsItsSpeedWhenFramesOutnumberPhysicsSteps) {
     test::TestGroundRun run(fast);
     run.push("Movement", {0, 1});
     run.frames(2);
+    // Frames whose physics step has just carried out every move asked for before them.
+    auto frameWithAStep = [&] {
+        const uint64_t steps = run.engine().time().physicsSteps;
+        int frames = 0;
+        while (run.engine().time().physicsSteps == steps) {
+            run.frames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    frameWithAStep();
     const float from = run.playerObject().position().z;
-    run.frames(144);
-    EXPECT_NEAR(run.playerObject().position().z - from, run.player().walkSpeed, 0.02f);
+    run.frames(140);
+    const int frames = 140 + frameWithAStep();
+    EXPECT_NEAR(run.playerObject().position().z - from, run.player().walkSpeed * frames * fast.dt, 1e-3f);
 }
 
 TEST(Walking, TheModelTurnsTowardTheStickAndKeepsFacingItOnceReleased) {
