@@ -52,10 +52,12 @@ def hills(c, base, amplitude, waves, phase, colour):
                                                   for w in waves), colour)
 
 
-def lantern(c, x, y, size):
-    c.glow(x, y, size * 3.2, LANTERN_GLOW)
+def lantern(c, x, y, size, lit=True):
+    if lit:
+        c.glow(x, y, size * 3.2, LANTERN_GLOW)
     c.polygon([(x - size * 0.55, y - size * 0.6), (x + size * 0.55, y - size * 0.6),
-               (x + size * 0.7, y + size * 0.7), (x - size * 0.7, y + size * 0.7)], WARM)
+               (x + size * 0.7, y + size * 0.7), (x - size * 0.7, y + size * 0.7)],
+              WARM if lit else hex_colour("#5a5f7a"))
     c.stroke([(x - size * 0.4, y - size * 0.75), (x + size * 0.4, y - size * 0.75)], size * 0.25, INK)
     c.stroke([(x - size * 0.5, y + size * 0.85), (x + size * 0.5, y + size * 0.85)], size * 0.25, INK)
     c.ring(x, y - size * 0.95, size * 0.3, size * 0.12, INK, 0, math.pi)
@@ -156,10 +158,11 @@ def story_opening():
     hills(c, 250, 40, [1, 2.1], 0.2, MEADOW_FAR)
     hills(c, 300, 28, [1.6, 3.3], 1.1, MEADOW)
     for x, y, s in ((140, 230, 10), (250, 250, 8), (390, 238, 9), (470, 265, 7)):
-        lantern(c, x, y, s)
+        lantern(c, x, y, s, lit=False)  # the valley's lanterns have gone dark
     tree(c, 70, 320, 90, hex_colour("#1d4a3a"))
     tree(c, 590, 330, 110, hex_colour("#1d4a3a"))
     walker(c, 300, 330, 26)
+    lantern(c, 318, 318, 4)  # only the traveller's own small lantern still burns
     fairy(c, 340, 275, 6)
     c.save_png(os.path.join(OUT, "StoryOpening.png"), with_alpha=False)
 
