@@ -1,6 +1,7 @@
 #pragma once
 // The player's landing detector: on ground tagged "Ground" it tells the animation controller the
-// character has landed and switches itself off until content switches it on for the next jump.
+// character has landed and switches itself off until content switches it on for the next jump
+// (for now the component, not its object: see onTriggerEnter).
 #include "platform/core/Component.h"
 
 namespace lv {

@@ -35,14 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WaterVolumeName,
 
 TEST(Water, LeavingOneOfTwoOverlappingVolumesCountsAsLeavingTheWater) {
     test::TestGroundRun run;
-    run.addBox("Floor", kDrySpot + glm::vec3(0, -1, 0), {4, 1, 4});
-    run.addBox("PondWater", kDrySpot, {2, 2, 2}, "", true);
-    SceneObject* second = run.addBox("StreamWater", kDrySpot, {2, 2, 2}, "", true);
+    run.addBox("Floor", kDrySpot + glm::vec3(0, -1, 0), {8, 1, 8});
+    run.addBox("PondWater", kDrySpot, {6, 2, 6}, "", true);
+    run.addBox("StreamWater", kDrySpot, {1.5f, 2, 1.5f}, "", true);
     run.placePlayer(kDrySpot);
     ASSERT_TRUE(PlayerSound::Instance->isWater);
-    second->setPosition(kDrySpot + glm::vec3(0, 50, 0));
-    run.frames(3);
-    EXPECT_FALSE(PlayerSound::Instance->isWater) << "though the player still stands in PondWater";
+    run.placePlayer(kDrySpot + glm::vec3(2, 0, 0)); // out of the stream, still in the pond
+    EXPECT_FALSE(PlayerSound::Instance->isWater);
     EXPECT_TRUE(run.logged("OUTOFWATER"));
 }
 
