@@ -133,7 +133,11 @@ TEST(LanguageSetting, EveryTextOfEveryScenesLabelsIsInBothLanguages) {
     for (int scene = 0; scene <= 8; ++scene) {
         run.start(scene);
         run.runFor(0.1);
-        for (MyUiText* l : run.engine().findComponents<MyUiText>()) {
+        std::vector<MyUiText*> labels; // on hidden panels too
+        for (SceneObject* root : run.engine().roots())
+            for (MyUiText* l : root->getComponentsInChildren<MyUiText>(true))
+                labels.push_back(l);
+        for (MyUiText* l : labels) {
             const LanguageEntry* entry = LanguagesData::Instance(run.engine()).find(l->UID);
             ASSERT_NE(entry, nullptr) << "scene " << scene << ": " << l->UID;
             EXPECT_NE(entry->text(Location::English), nullptr) << l->UID;
