@@ -11,12 +11,7 @@ void LandTrigger::onTriggerEnter(Collider& other) {
     PlayerControl* player = PlayerControl::Instance.get();
     if (!player) return;
     setAnimatorTrigger(player->anim, "Land");
-    // The detector's whole object should switch off here. While the physics world cannot yet take
-    // a collider leaving it (it walks every contact record and fails on those of other bodies),
-    // only this component switches off, which silences the detector all the same; content that
-    // arms it again enables the component. With the world mended this is again
-    // player->landTrigger->setActive(false).
-    setEnabled(false);
+    if (SceneObject* detector = player->landTrigger.get()) detector->setActive(false);
     setAnimatorBool(player->anim, "isRunJump", false);
     setAnimatorBool(player->anim, "isIdleJump", false);
 }

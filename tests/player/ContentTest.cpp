@@ -19,8 +19,7 @@ TEST_P(PlayableScene, HoldsAPlayerThatWalksWithoutAWarning) {
     test::TestGroundRun run({}, GetParam() < 0 ? test::testGroundIndex() : GetParam());
     PlayerControl& player = run.player();
     EXPECT_TRUE(player.joystick && player.cameraAnchor && player.landTrigger && player.frontRayPos);
-    EXPECT_FALSE(player.landTrigger->getComponent<LandTrigger>()->enabled())
-        << "it landed on ground at its start";
+    EXPECT_FALSE(player.landTrigger->activeSelf()) << "it landed on ground at its start";
     player.pausePlayer = false; // as the tutorial's last page leaves it
     const float from = run.playerObject().position().z;
     run.push("Movement", {0, 1});

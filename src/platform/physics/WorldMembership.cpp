@@ -323,6 +323,7 @@ void WorldState::wakeTouching(const btCollisionObject* object) {
         const btCollisionObject* other = m->getBody0() == object   ? m->getBody1()
                                          : m->getBody1() == object ? m->getBody0()
                                                                    : nullptr;
+        if (!other) continue; // a record between two other objects
         if (auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(other));
             body && !body->isStaticOrKinematicObject())
             body->activate(true);

@@ -97,6 +97,9 @@ TEST_P(SilentRemoval, EndsOverlapWithoutExitAndReturnEntersAgain) {
     SceneObject* volume = box("Volume", {0, 0, 0}, {4, 4, 4}, true);
     SceneObject* crate = box("Crate", {0, 0, 0}, {1, 1, 1});
     body(crate)->useGravity = false;
+    // A contact between two other objects elsewhere: taking the volume away walks past its record.
+    box("Floor", {10, -1, 0}, {4, 1, 4});
+    body(box("Rock", {10, 0, 0}, {1, 1, 1}));
     record(volume);
     steps(3);
     ASSERT_EQ(heard("Volume", "enter", "Crate").size(), 1u);
