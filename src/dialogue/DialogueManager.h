@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PictureRef.h"
+#include "player/PickupBlocker.h"
 
 namespace lv {
 
@@ -25,8 +26,9 @@ class Dialogue;
 class TextLabel;
 class UiImage;
 
-class DialogueManager : public Component {
+class DialogueManager : public Component, public PickupBlocker {
 public:
+    bool blocksPickup() const override { return disableTrigger; }
     static constexpr double kClosingSeconds = 1;
 
     Handle<TextLabel> dialogueText;

@@ -59,8 +59,6 @@ void PlayerControl::onFrame() {
 }
 
 // Carrying is built with the items; the frame step already calls it where it belongs.
-void PlayerControl::HoldDropItem() {}
-
 void PlayerControl::Touch() {
     if (!timeTouches(engine(), touchDuration, touch)) {
         singleTap = false;

@@ -26,6 +26,7 @@
 namespace lv {
 
 class Animator;
+class Collider;
 class Rigidbody;
 class VirtualJoystick;
 
@@ -89,6 +90,8 @@ public:
     void onCreate() override;
     void onBegin() override;
     void onFrame() override;
+    // The body stops touching a carried or nearby item: it may tilt again (see PlayerCarrying.cpp).
+    void onContactEnd(Collider& other) override;
     // The menus freeze the player through this.
     void setPausePlayer(bool paused) override { pausePlayer = paused; }
 
@@ -99,7 +102,11 @@ public:
     // Requests a climb when inside a ledge zone (for controls and animation events).
     void LedgeJump();
 
+    // Tells a picked-up item's own components (IItemActive) that it was picked up.
+    void ItemActive(SceneObject& item);
+
     // The parts of the frame step, public so that tests can drive one at a time.
+    // Picks up the item within reach, or drops the carried one, on a tap or a right click.
     void HoldDropItem();
     void Touch();
     void Idle();
