@@ -18,6 +18,7 @@ public:
     DialogueManager* manager = nullptr;
 
     void SetUp() override {
+        LanguageManager::nowLoc = Location::English;
         ground();
         engine.createObject("Updater")->addComponent<UpdateCaller>();
         spawn("DialogueUI", {0, 0, 0});
