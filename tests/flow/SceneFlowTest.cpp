@@ -161,11 +161,14 @@ TEST(SceneFlow, PausingDuringAFinalesWaitHoldsTheLoadUntilTheGameResumes) {
 
 TEST(SceneFlow, TheTutorialMeadowOpensItsFirstPageAfterFiveSecondsAndThePagesLeadToPlay) {
     GameRun run;
-    run.start(3,
-              {pressAt(6, "TutorialButton1"), pressAt(7, "TutorialButton2"), pressAt(8, "TutorialButton3")});
+    run.start(3, {R"({"t": 1, "joystick": "Movement", "x": 0, "y": 1})", pressAt(6, "TutorialButton1"),
+                  pressAt(7, "TutorialButton2"), pressAt(8, "TutorialButton3")});
     const std::string pages = "GameSystems/HudCanvas/Tutorial/Page";
+    run.runUntil(0.5);
+    const float startZ = run.required("Player").position().z;
     run.runUntil(4.9);
     EXPECT_FALSE(run.shows(pages + "1"));
+    EXPECT_NEAR(run.required("Player").position().z, startZ, 0.01f) << "the player waits for the pages";
     run.runUntil(5.1);
     EXPECT_TRUE(run.shows(pages + "1"));
     run.runUntil(6.1);
@@ -178,6 +181,8 @@ TEST(SceneFlow, TheTutorialMeadowOpensItsFirstPageAfterFiveSecondsAndThePagesLea
         EXPECT_FALSE(run.shows(pages + n));
     EXPECT_EQ(run.engine().time().timeScale, 1);
     EXPECT_FALSE(run.component<GameSceneManager>("GameSystems").isPaused);
+    run.runUntil(9);
+    EXPECT_GT(run.required("Player").position().z, startZ + 2) << "released, the player walks on the push";
 }
 
 TEST(SceneFlow, OtherAreasNeverOpenTheTutorialByThemselves) {
