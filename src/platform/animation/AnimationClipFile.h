@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimationClip.h"
-#include "platform/animation/ContentFileReader.h"
+#include "platform/content/ContentFileReader.h"
 
 namespace lv {
 

@@ -7,7 +7,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/animation/ContentAssetCache.h"
+#include "platform/content/ContentAssetCache.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimationClipFile.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ContentAssetCache.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 

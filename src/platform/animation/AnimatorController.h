@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
-#include "platform/animation/ContentFileReader.h"
+#include "platform/content/ContentFileReader.h"
 
 namespace lv {
 

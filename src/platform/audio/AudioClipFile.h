@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/animation/ContentFileReader.h"
+#include "platform/content/ContentFileReader.h"
 #include "platform/audio/AudioClip.h"
 
 namespace lv {

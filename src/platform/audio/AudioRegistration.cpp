@@ -1,6 +1,6 @@
 #include "platform/audio/AudioRegistration.h"
 
-#include "platform/animation/ContentAssetCache.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioClipFile.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/ContentAssetCache.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/animation/ContentFileReader.h"
+#include "platform/content/ContentFileReader.h"
 #include "platform/audio/SoundDescription.h"
 
 namespace lv {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/ContentFileReader.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentFileReader.h"
 #include "platform/core/Engine.h"
 
 namespace lv {

@@ -1,4 +1,4 @@
-#include "platform/animation/ContentFileReader.h"
+#include "platform/content/ContentFileReader.h"
 
 #include "platform/content/JsonFile.h"
 
