@@ -133,6 +133,27 @@ TEST(MeadowDialogue, TheLanternCubesPopupClosesItselfWithoutFreezingThePlayer) {
     EXPECT_FALSE(m.box().disableTrigger);
 }
 
+TEST(MeadowDialogue, TappingBesideTheLanternCubeLiftsItAndShowsItsPopup) {
+    Meadow m(R"({"t": 6.2, "joystick": "Movement", "x": 0.98, "y": -0.2}
+{"t": 7.05, "joystick": "Movement", "release": true}
+{"t": 7.4, "touch": "down", "id": 0, "x": 640, "y": 150}
+{"t": 7.45, "touch": "up", "id": 0, "x": 640, "y": 150})");
+    m.run.runTo(7.3);
+    ASSERT_TRUE(m.run.player().nearItem);
+    EXPECT_FALSE(m.boxActive());
+    m.run.runTo(7.55);
+    ASSERT_TRUE(m.run.player().holdingItem);
+    EXPECT_EQ(m.run.player().currentHoldingItem->name(), "LanternCube");
+    EXPECT_TRUE(m.boxActive());
+    EXPECT_EQ(m.shown(), "A lantern cube! It hums softly in your hands.");
+    EXPECT_FALSE(m.run.player().pausePlayer);
+    m.run.runTo(10.9);
+    EXPECT_TRUE(m.box().animator->getBool("isOpen"));
+    m.run.runTo(11.05);
+    EXPECT_FALSE(m.box().animator->getBool("isOpen")) << "closed by itself 3.5 s after the pick-up";
+    EXPECT_TRUE(m.run.player().holdingItem);
+}
+
 TEST(MeadowDialogue, NothingStartsInTheSecondAfterADialogueCloses) {
     Meadow m(std::string(kWalkToMossa) + R"(
 {"t": 7.6, "press": {"path": "DialogueCanvas/TalkButton"}}
