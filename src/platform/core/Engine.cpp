@@ -179,11 +179,18 @@ void Engine::sendCollisionHook(SceneObject& object, void (Component::*hook)(Coll
     const size_t n = object.components_.size();
     for (size_t i = 0; i < n && i < object.components_.size(); ++i) {
         Component* c = object.components_[i];
-        if (c->created_ && !c->removed_ && c->isActiveAndEnabled()) guard(c, hookName, [&] { (c->*hook)(other); });
+        if (c->created_ && !c->removed_ && c->isActiveAndEnabled())
+            guard(c, hookName, [&] { (c->*hook)(other); });
     }
 }
 
 // --- The frame
+
+// By index: a service may add another (a lazily created one) while the list is walked.
+void Engine::forEachService(const std::function<void(EngineService&)>& call) {
+    for (size_t i = 0; i < services_.size(); ++i)
+        call(*services_[i]);
+}
 
 void Engine::runFrame(double realDelta) {
     ++time_.frame;
@@ -192,18 +199,15 @@ void Engine::runFrame(double realDelta) {
     time_.scaledDelta = std::min(realDelta, time_.maxDelta) * time_.timeScale;
     time_.scaledTime += time_.scaledDelta;
 
-    for (auto& s : services_)
-        s->beginFrame();
+    forEachService([&](EngineService& s) { s.beginFrame(); });
     runPendingBegins();
     runPhysicsSteps();
     runFrameHooks();
-    for (auto& s : services_)
-        s->afterFrameHooks();
+    forEachService([&](EngineService& s) { s.afterFrameHooks(); });
     runTimed();
     flushDestroyed();
     applySceneChange();
-    for (auto& s : services_)
-        s->endFrame();
+    forEachService([&](EngineService& s) { s.endFrame(); });
 }
 
 void Engine::runPendingBegins() {
@@ -233,8 +237,7 @@ void Engine::runPhysicsSteps() {
             if (c->removed_ || !c->begun_ || !c->isActiveAndEnabled()) continue;
             guard(c, "onPhysicsStep", [&] { c->onPhysicsStep(); });
         }
-        for (auto& s : services_)
-            s->physicsStep(time_.fixedStep);
+        forEachService([&](EngineService& s) { s.physicsStep(time_.fixedStep); });
         time_.inPhysicsStep = false;
         ++time_.physicsSteps;
     }
@@ -548,8 +551,7 @@ void Engine::applySceneChange() {
 }
 
 void Engine::activate(std::shared_ptr<PreparedScene> scene) {
-    for (auto& s : services_)
-        s->beforeSceneUnload();
+    forEachService([&](EngineService& s) { s.beforeSceneUnload(); });
     const std::vector<SceneObject*> old = roots_;
     for (SceneObject* r : old)
         if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r);
@@ -558,8 +560,7 @@ void Engine::activate(std::shared_ptr<PreparedScene> scene) {
     activeScene_.name = scene->name;
     ++activeScene_.generation;
     sceneSource_->build(*this, *scene);
-    for (auto& s : services_)
-        s->afterSceneLoad();
+    forEachService([&](EngineService& s) { s.afterSceneLoad(); });
     for (auto& l : sceneListeners_)
         l(activeScene_);
 }

@@ -208,6 +208,7 @@ private:
     };
 
     void reportHookError(Component* c, const char* hook, const std::string& what);
+    void forEachService(const std::function<void(EngineService&)>& call);
     void attached(Component* c);
     void activateComponent(Component* c);
     void deactivateComponent(Component* c);
