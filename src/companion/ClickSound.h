@@ -1,14 +1,15 @@
 #pragma once
 // The click of a menu button: the button's own audio source, kept quiet until the button is
-// tapped. Buttons call Click from their onClick list.
+// tapped. The button tells it of each click; a binding may also call Click.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/ButtonClickListener.h"
 
 namespace lv {
 
 class AudioSource;
 
-class ClickSound : public Component {
+class ClickSound : public Component, public ButtonClickListener {
 public:
     static constexpr float kVolume = 0.2f;
 
@@ -16,6 +17,7 @@ public:
 
     void onEnable() override;
     void Click();
+    void onButtonClick() override { Click(); }
 };
 
 } // namespace lv

@@ -4,7 +4,16 @@
 #include "companion/ClickSound.h"
 #include "companion/Interactable.h"
 #include "companion/world/GameWorld.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "GameComponents.h"
+#include "platform/app/Session.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/ui/Button.h"
 
 namespace lv::test {
 namespace {
@@ -88,6 +97,48 @@ TEST_F(Reach, MeasuresFromTheInteractionPointWhenOneIsSet) {
     spot->onInteract(player);
     frames(2);
     EXPECT_EQ(interactions(), 0);
+}
+
+} // namespace
+} // namespace lv::test
+
+namespace lv::test {
+namespace {
+
+// On the real title screen: every button clicks, and a press on one plays the click once.
+TEST(MenuClicks, EveryTitleButtonClicksWhenPressed) {
+    const auto dir = std::filesystem::temp_directory_path() / "lv-menu-clicks";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "press.input") << "{\"t\": 3.0, \"press\": {\"operation\": \"OptionButton\"}}\n";
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = LV_CONTENT_DIR;
+    options.dataDir = (dir / "data").string();
+    options.inputScript = (dir / "press.input").string();
+    options.scene = 1;
+    Session session(options, registerGameComponents);
+    ASSERT_TRUE(session.start());
+    for (int i = 0; i < 120; ++i)
+        session.frame(options.dt);
+    int buttons = 0;
+    session.engine().forEachActive([&](SceneObject& o) {
+        if (!o.getComponent<Button>()) return true;
+        ++buttons;
+        EXPECT_NE(o.getComponent<ClickSound>(), nullptr) << o.path() << " has no click";
+        return true;
+    });
+    EXPECT_GE(buttons, 5);
+    auto* silent = dynamic_cast<SilentAudioBackend*>(&session.services().audio->backend());
+    ASSERT_NE(silent, nullptr);
+    const auto before = std::count_if(silent->started().begin(), silent->started().end(),
+                                      [](const auto& v) { return v.clip == "Click"; });
+    for (int i = 0; i < 120; ++i)
+        session.frame(options.dt); // the press comes at 3 s
+    const auto after = std::count_if(silent->started().begin(), silent->started().end(),
+                                     [](const auto& v) { return v.clip == "Click"; });
+    EXPECT_EQ(after - before, 1);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/ButtonClickListener.h"
+
 #include "platform/core/Engine.h"
 #include "platform/ui/UiService.h"
 
@@ -11,6 +13,9 @@ glm::vec4 Button::tint() const {
 }
 
 void Button::click() {
+    for (ButtonClickListener* listener : object().getComponents<ButtonClickListener>())
+        if (auto* c = dynamic_cast<Component*>(listener); c && c->isActiveAndEnabled())
+            engine().guard(c, "onButtonClick", [&] { listener->onButtonClick(); });
     if (UiService* ui = engine().service<UiService>()) ui->callBindings(onClick, *this, "onClick");
 }
 

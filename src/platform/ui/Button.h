@@ -24,7 +24,8 @@ public:
     bool pressed() const { return pressed_; }
     glm::vec4 tint() const;
 
-    // Calls the onClick bindings (a finger's release over the button, or a scripted press).
+    // Tells the ButtonClickListener components beside it, then calls the onClick bindings (a
+    // finger's release over the button, or a scripted press).
     void click();
 
     void onBegin() override;
