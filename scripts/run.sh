@@ -8,5 +8,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$here/build/lanternvale" "$@"
 fi
 echo "No display: playing the built-in demo headless."
-exec "$here/build/lanternvale" --headless --input "$here/content/demo/demo.input" --seconds 20 \
-  --data-dir "${TMPDIR:-/tmp}/lanternvale-demo" --log - "$@"
+# A fresh data folder each time, so the demo always starts as a new player (no save to continue).
+data=$(mktemp -d "${TMPDIR:-/tmp}/lanternvale-demo.XXXXXX")
+trap 'rm -rf "$data"' EXIT
+"$here/build/lanternvale" --headless --input "$here/content/demo/demo.input" --seconds 27 \
+  --data-dir "$data" --log - "$@"

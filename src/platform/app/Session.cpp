@@ -42,6 +42,10 @@ void Session::setUpLog() {
     };
     if (options_.logFile == "-") {
         log.addSink(writeTo(std::cout));
+        // Someone is watching the console: say where the game is, as the trace does.
+        engine_->onSceneActivated([engine = engine_.get()](const SceneInfo& s) {
+            std::cout << "[" << engine->time().realTime << " s] scene " << s.index << ": " << s.name << '\n';
+        });
     } else if (!options_.logFile.empty()) {
         logFile_.open(options_.logFile, std::ios::trunc);
         if (logFile_)
