@@ -1,5 +1,7 @@
 #include "player/TestGroundRun.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,7 +26,12 @@ TestGroundRun::TestGroundRun(AppOptions options, int sceneIndex) : dt_(options.d
     options.headless = true;
     options.contentDir = LV_CONTENT_DIR;
     options.scene = sceneIndex;
-    if (options.dataDir.empty()) options.dataDir = ::testing::TempDir() + "lv-player-data";
+    // One folder per run: ctest runs tests side by side, and runs sharing a folder would race on
+    // the save and preference files.
+    static int runs = 0;
+    if (options.dataDir.empty())
+        options.dataDir = ::testing::TempDir() + "lv-player-data-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(runs++);
     session_ = std::make_unique<Session>(options, registerGameComponents);
     session_->engine().log().keepHistory(10000);
     session_->engine().log().addSink(
