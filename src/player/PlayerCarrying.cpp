@@ -18,9 +18,11 @@ bool pickupBlocked(const Engine& engine) {
 
 // Runs before this frame's tap classification: a tap whose finger lifted last frame acts here.
 void PlayerControl::HoldDropItem() {
-    const bool pressed = singleTap || rightClickedThisFrame();
+    // Without a press neither branch does anything; returning first also spares the look-up of
+    // the dialogue's gate in every frame spent near an item.
+    if (!singleTap && !rightClickedThisFrame()) return;
     if (nearItem && !holdingItem && !pickupBlocked(engine())) {
-        if (!pressed || isLedge) return;
+        if (isLedge) return;
         currentHoldingItem = currentNearItem;
         SceneObject* item = currentHoldingItem.get();
         if (!item) return;
@@ -32,7 +34,7 @@ void PlayerControl::HoldDropItem() {
         return;
     }
     SceneObject* item = currentHoldingItem.get();
-    if (!item || !holdingItem || !pressed || isLedge || nearNPC) return;
+    if (!item || !holdingItem || isLedge || nearNPC) return;
     item->setParent(nullptr, true);
     currentHoldingItem.reset();
     holdingItem = false;

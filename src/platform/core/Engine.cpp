@@ -495,49 +495,43 @@ void Engine::compactLists() {
 
 // --- Scenes
 
-void Engine::loadScene(int index) {
-    if (!sceneSource_) {
-        log_.error("no scene source: cannot load scene " + std::to_string(index));
-        return;
-    }
-    std::string error;
-    auto scene = sceneSource_->prepare(index, error);
-    if (!scene) {
-        log_.error("cannot load scene " + std::to_string(index) + ": " + error);
-        return;
-    }
-    if (pendingAsync_) pendingAsync_->failed = pendingAsync_->done = true; // superseded
-    pendingAsync_.reset();
+// Reads and checks a scene; on failure says why in the log and returns null.
+std::shared_ptr<PreparedScene> Engine::prepareScene(int index) {
+    std::string error = "no scene source";
+    auto scene = sceneSource_ ? sceneSource_->prepare(index, error) : nullptr;
+    if (!scene) log_.error("cannot load scene " + std::to_string(index) + ": " + error);
+    return scene;
+}
+
+// A newer request replaces a pending one; an asynchronous load it replaces reports failure.
+void Engine::queueScene(std::shared_ptr<PreparedScene> scene, std::shared_ptr<SceneLoad> load,
+                        uint64_t atFrame) {
+    if (pendingAsync_) pendingAsync_->failed = pendingAsync_->done = true;
     pendingScene_ = std::move(scene);
-    pendingSceneFrame_ = time_.frame; // at this frame's end
+    pendingAsync_ = std::move(load);
+    pendingSceneFrame_ = atFrame;
+}
+
+void Engine::loadScene(int index) {
+    if (auto scene = prepareScene(index))
+        queueScene(std::move(scene), nullptr, time_.frame); // this frame's end
 }
 
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
     auto load = std::make_shared<SceneLoad>();
     load->index = index;
-    std::string error;
-    auto scene = sceneSource_ ? sceneSource_->prepare(index, error) : nullptr;
+    auto scene = prepareScene(index);
     if (!scene) {
-        log_.error("cannot load scene " + std::to_string(index) + ": " +
-                   (sceneSource_ ? error : "no scene source"));
         load->failed = load->done = true;
         return load;
     }
-    if (pendingAsync_) pendingAsync_->failed = pendingAsync_->done = true;
-    pendingScene_ = std::move(scene);
-    pendingAsync_ = load;
-    pendingSceneFrame_ = time_.frame + 1; // at the next frame's end
+    queueScene(std::move(scene), load, time_.frame + 1); // the next frame's end
     return load;
 }
 
 bool Engine::loadSceneNow(int index) {
-    std::string error;
-    auto scene = sceneSource_ ? sceneSource_->prepare(index, error) : nullptr;
-    if (!scene) {
-        log_.error("cannot load scene " + std::to_string(index) + ": " +
-                   (sceneSource_ ? error : "no scene source"));
-        return false;
-    }
+    auto scene = prepareScene(index);
+    if (!scene) return false;
     activate(std::move(scene));
     return true;
 }

@@ -226,6 +226,8 @@ private:
     void destroyNow(SceneObject* o);
     void unlinkFromParent(SceneObject* o);
     void compactLists();
+    std::shared_ptr<PreparedScene> prepareScene(int index);
+    void queueScene(std::shared_ptr<PreparedScene> scene, std::shared_ptr<SceneLoad> load, uint64_t atFrame);
     void applySceneChange();
     void activate(std::shared_ptr<PreparedScene> scene);
 
