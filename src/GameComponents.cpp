@@ -6,6 +6,12 @@
 #include "localization/LocalizationComponents.h"
 #include "platform/content/Registry.h"
 #include "player/PlayerComponents.h"
+#ifdef LV_HAS_FINALES
+#include "finales/FinaleComponents.h"
+#endif
+#ifdef LV_HAS_PUZZLES
+#include "puzzles/PuzzleComponents.h"
+#endif
 
 namespace lv {
 
@@ -15,6 +21,12 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerPlayerComponents(registry);
     registerCompanionComponents(registry);
     registerDialogueComponents(registry);
+#ifdef LV_HAS_FINALES
+    registerFinaleComponents(registry);
+#endif
+#ifdef LV_HAS_PUZZLES
+    registerPuzzleComponents(registry);
+#endif
 }
 
 } // namespace lv

@@ -20,9 +20,7 @@
 namespace lv {
 
 void registerFlowComponents(ComponentRegistry& registry) {
-    registry.add<SplashScreen>("SplashScreen")
-        .field("nextScene", &SplashScreen::nextScene)
-        .field("seconds", &SplashScreen::seconds);
+    registry.add<SplashScreen>();
 
     using G = GameSceneManager;
     registry.add<G>("GameSceneManager")

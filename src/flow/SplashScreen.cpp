@@ -1,8 +1,13 @@
 #include "flow/SplashScreen.h"
 
+#include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void SplashScreen::describe(TypeBuilder<SplashScreen>& type) {
+    type.LV_FIELD(nextScene).LV_FIELD(seconds);
+}
 
 void SplashScreen::onBegin() {
     startSequence("showThenLoad", showThenLoad());

@@ -8,6 +8,9 @@
 //       .op("ResetPlayerPosition", &PlayerControl::ResetPlayerPosition);
 //   registry.addEnum<PlayerState>({{"Idle", PlayerState::Idle}, {"Move", PlayerState::Move}});
 //
+// Component classes register beside their declaration (Describe.h): LV_COMPONENT(Type) in the
+// class, Type::describe in its .cpp, and registry.add<Type>() in the folder's list.
+//
 // Field kinds come from FieldTraits<T> (FieldTraits.h); other modules add kinds by specialising it.
 // The same descriptions serve the scene loader, the validator, the trace's watches and copies.
 #include <functional>
@@ -19,6 +22,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
 #include "platform/core/Component.h"
 
@@ -52,7 +56,11 @@ template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <class M> TypeBuilder& field(std::string name, M T::*member) {
+    using Type = T;
+
+    // A member of T or of one of its bases (collider fields live on Collider).
+    template <class M, class C> TypeBuilder& field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or a base");
         FieldInfo f;
         f.name = name;
         f.kind = FieldTraits<M>::kind();
@@ -65,13 +73,15 @@ public:
         type_.fields.push_back(std::move(f));
         return *this;
     }
-    TypeBuilder& op(std::string name, void (T::*fn)()) {
+    template <class C> TypeBuilder& op(std::string name, void (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>, "the operation must belong to the type or a base");
         type_.operations.push_back(
             {std::move(name), [fn](Component& c, Component*) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     // An operation that receives the control that called it.
-    TypeBuilder& op(std::string name, void (T::*fn)(Component*)) {
+    template <class C> TypeBuilder& op(std::string name, void (C::*fn)(Component*)) {
+        static_assert(std::is_base_of_v<C, T>, "the operation must belong to the type or a base");
         type_.operations.push_back(
             {std::move(name), [fn](Component& c, Component* caller) { (static_cast<T&>(c).*fn)(caller); }});
         return *this;
@@ -96,6 +106,11 @@ public:
         byType_[typeid(T)] = &ref;
         byName_[name] = std::move(type);
         return TypeBuilder<T>(ref);
+    }
+    // A type that describes itself beside its class (LV_COMPONENT).
+    template <class T> void add() {
+        TypeBuilder<T> builder = add<T>(std::string(T::registeredName));
+        T::describe(builder);
     }
     template <class E> void addEnum(std::vector<std::pair<std::string, E>> members) {
         std::vector<std::pair<std::string, int>> m;

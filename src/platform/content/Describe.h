@@ -1,0 +1,32 @@
+#pragma once
+// Registration beside the class. A component type that content may name declares itself in its
+// class body and describes its fields and operations in its own .cpp, naming each member once:
+//
+//   class SplashScreen : public Component {
+//       LV_COMPONENT(SplashScreen) // leaves the class body public
+//       int nextScene = 1;
+//       void NextButton();
+//   };
+//
+//   void SplashScreen::describe(TypeBuilder<SplashScreen>& type) {
+//       type.LV_FIELD(nextScene).LV_OP(NextButton);
+//       type.field("legacyKey", &SplashScreen::nextScene); // only where the key differs
+//   }
+//
+// Its folder's registration function then lists it: registry.add<SplashScreen>().
+// This header stays light (no JSON) so that component headers can include it.
+#include <string_view>
+
+namespace lv {
+template <class T> class TypeBuilder;
+} // namespace lv
+
+#define LV_COMPONENT(Type)                                                                         \
+public:                                                                                            \
+    using Self = Type;                                                                             \
+    static constexpr std::string_view registeredName = #Type;                                      \
+    static void describe(::lv::TypeBuilder<Type>& type);
+
+// Inside describe(): a field or an operation whose content name is the member's own name.
+#define LV_FIELD(member) field(#member, &Self::member)
+#define LV_OP(name) op(#name, &Self::name)
