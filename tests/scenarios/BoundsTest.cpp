@@ -13,6 +13,7 @@
 #include "localization/UpdateCaller.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/Session.h"
+#include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 
 using namespace lv;
@@ -93,14 +94,16 @@ TEST_P(Bounds, TheWalkAlongTheRimStaysInsideTheWorld) {
         Session session(options, registerGameComponents);
         ASSERT_TRUE(session.start());
         Engine& e = session.engine();
+        // Held, not looked up by path: the climb carries the player under the ledge for a while.
+        const Handle<SceneObject> player = e.findByPath("Player");
+        ASSERT_TRUE(player);
         Reach seen{0, 0, 0, 0};
         float lowest = 100;
         while (e.time().realTime < c.seconds) {
             session.frame(kDt);
             ASSERT_EQ(e.activeScene().index, c.scene)
                 << "the scene restarted: the player fell out at " << e.time().realTime << " s";
-            SceneObject* player = e.findByPath("Player");
-            ASSERT_NE(player, nullptr);
+            ASSERT_TRUE(player) << "at " << e.time().realTime << " s";
             const glm::vec3 p = player->position();
             ASSERT_LT(std::max(std::abs(p.x), std::abs(p.z)), kRim)
                 << "past the rim at (" << p.x << ", " << p.z << ") at " << e.time().realTime << " s";
