@@ -5,6 +5,16 @@
 namespace lv {
 
 void FadeBlack::onBegin() {
+    begun_ = true;
+    startAlpha_ = fadeImage->colour.a;
+    startSequence("FadeIn", FadeIn());
+}
+
+void FadeBlack::Replay() {
+    // Not begun yet: its own onBegin is about to start the fade.
+    if (!begun_) return;
+    stopSequences("FadeIn");
+    fadeImage->colour.a = startAlpha_;
     startSequence("FadeIn", FadeIn());
 }
 

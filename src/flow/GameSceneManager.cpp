@@ -1,6 +1,7 @@
 #include "flow/GameSceneManager.h"
 
 #include "flow/AudioFadeout.h"
+#include "flow/FadeBlack.h"
 #include "localization/RequiredService.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioSource.h"
@@ -133,19 +134,52 @@ Sequence GameSceneManager::LoadSavedScene(std::int32_t sceneIndex) {
 Sequence GameSceneManager::fadeOutThenLoad(double seconds, int sceneIndex) {
     setActive(fadeOut, true, "fadeOut");
     co_await waitSeconds(seconds);
-    co_await waitFor(engine().loadSceneAsync(sceneIndex));
+    auto load = engine().loadSceneAsync(sceneIndex);
+    // Failing to start is the only failure that leaves this scene in place: a load that a later
+    // request replaces hands over to that one.
+    if (load->failed) {
+        comeBackAfterFailedLoad(sceneIndex);
+        co_return;
+    }
+    co_await waitFor(load);
+}
+
+void GameSceneManager::comeBackAfterFailedLoad(int sceneIndex) {
+    engine().log().warning(object().path() + ":GameSceneManager: scene " + std::to_string(sceneIndex) +
+                           " did not load; back to scene " + std::to_string(currentScene.index) + " (" +
+                           currentScene.name + ")");
+    if (SceneObject* o = fadeOut.get()) o->setActive(false);
+    if (SceneObject* o = fadeIn.get()) {
+        o->setActive(true);
+        if (auto* fade = o->getComponent<FadeBlack>()) fade->Replay();
+    }
+    if (SceneObject* ui = hiddenUI_.get()) ui->setActive(true);
+    hiddenUI_.reset();
+    if (musicFaded_ && bgmSource) {
+        // A short wait may have cut the fade-out short: fade back in to where the music was.
+        stopSequences("FadeMusic");
+        bgmSource->setVolume(musicVolume_);
+        startSequence("FadeMusic", AudioFadeout::FadeIn(bgmSource, kMusicFadeStep));
+    }
+    musicFaded_ = false;
 }
 
 // --- Helpers
 
 void GameSceneManager::leaveTitle() {
-    if (SceneObject* ui = engine().findWithTag("UI")) ui->setActive(false);
+    if (SceneObject* ui = engine().findWithTag("UI")) {
+        ui->setActive(false);
+        hiddenUI_ = ui;
+    }
     fadeMusic();
 }
 
 void GameSceneManager::fadeMusic() {
     // Story and test scenes may have no music of their own; nothing to fade then.
-    if (bgmSource) startSequence(AudioFadeout::FadeOut(bgmSource, kMusicFadeStep));
+    if (!bgmSource) return;
+    if (!musicFaded_) musicVolume_ = bgmSource->volume();
+    startSequence("FadeMusic", AudioFadeout::FadeOut(bgmSource, kMusicFadeStep));
+    musicFaded_ = true;
 }
 
 void GameSceneManager::loadAtOnce(int sceneIndex) {

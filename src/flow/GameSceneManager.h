@@ -14,6 +14,12 @@
 // LoadNewScene, LoadNextSceneForMap and LoadSavedScene only build the sequence: whoever starts it
 // runs it on its own component (a finale's sequence ends if the finale's object goes away first).
 // Each playable scene brings its own manager, which takes over Instance when the scene loads.
+//
+// A timed load that cannot start (an index outside the build list, say from an old save, or a
+// scene file that does not load) must not leave the player on a black screen: the engine has
+// logged why, the old scene stays, and this manager brings it back: fadeOut off, fadeIn run
+// again, and when it was leaving the title, the menu shown and the music faded back in. The save
+// is kept as it was.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -78,11 +84,16 @@ private:
     Sequence fadeOutThenLoad(double seconds, int sceneIndex);
     void leaveTitle();
     void fadeMusic();
+    void comeBackAfterFailedLoad(int sceneIndex);
     void loadAtOnce(int sceneIndex);
     // Switches an authored object on or off; an unset one is reported instead.
     void setActive(const Handle<SceneObject>& object, bool on, const char* field);
     // The panels of the title go by whether they show; the pause menu's by their own switch.
     void toggle(const Handle<SceneObject>& object, const char* field, bool inHierarchy);
+
+    Handle<SceneObject> hiddenUI_; // the title's menu, while a load from it is under way
+    bool musicFaded_ = false;
+    float musicVolume_ = 1; // bgmSource's volume when its fade-out began
 };
 
 } // namespace lv

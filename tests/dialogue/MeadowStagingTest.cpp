@@ -5,6 +5,7 @@
 #include "dialogue/DialogueManager.h"
 #include "localization/MyUiText.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
 namespace lv::test {
@@ -24,6 +25,22 @@ TEST(MeadowStaging, TheCubePromptPlaysWhenThePlayerReachesTheCube) {
     EXPECT_TRUE(tapPrompt().isInState("Show"));
     EXPECT_TRUE(run.player().nearItem);
     EXPECT_EQ(run.player().currentNearItem->name(), "MeadowCube");
+}
+
+TEST(MeadowStaging, TheTapPromptIsOffTheScreenUntilAPromptPlays) {
+    MeadowRun run(R"({"t": 6.2, "joystick": "Movement", "x": 0.7, "y": 0.7}
+{"t": 6.9, "joystick": "Movement", "release": true})");
+    SceneObject& panel = run.object("DialogueCanvas/TapPrompt");
+    for (double t : {1.0, 4.0, 6.1}) {
+        run.runTo(t);
+        EXPECT_LE(uiPlacement(panel).rect.top(), 0.0f) << "some of the panel shows at " << t << " s";
+    }
+    run.runTo(8);
+    const UiRect shown = uiPlacement(panel).rect;
+    EXPECT_GE(shown.y, 0.0f) << "the whole panel is up while the prompt plays";
+    EXPECT_GT(shown.top(), 200.0f);
+    run.runTo(11);
+    EXPECT_LE(uiPlacement(panel).rect.top(), 0.0f) << "and gone again afterwards";
 }
 
 TEST(MeadowStaging, TheForestEdgeSwitchesThePromptToItsOwnText) {

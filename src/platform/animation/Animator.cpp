@@ -80,6 +80,14 @@ ParameterValue Animator::getParameter(std::string_view name, ParameterType type)
     return out;
 }
 
+bool Animator::readParameter(std::string_view name, ParameterType& type, ParameterValue& value) const {
+    if (!ensureLoaded()) return false;
+    const AnimatorParameter* p = parameters_.find(name);
+    if (!p) return false;
+    type = p->type;
+    return parameters_.get(name, type, value) == AnimatorParameters::Access::Done;
+}
+
 void Animator::setBool(std::string_view name, bool value) {
     setParameter(name, ParameterType::Bool, {.flag = value});
 }

@@ -55,6 +55,9 @@ public:
     int getInteger(std::string_view name) const;
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
+    // Any parameter by name, whatever its type, for tools that look on (the trace); false,
+    // without a warning, when the controller has no such parameter or none is assigned.
+    bool readParameter(std::string_view name, ParameterType& type, ParameterValue& value) const;
 
     // The state being played (the one being entered during a cross-fade); "" before the first
     // frame and when nothing plays.

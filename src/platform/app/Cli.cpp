@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/Trace.h"
 
 namespace lv {
 
@@ -35,8 +36,12 @@ Runs the game. With a display it opens a window; --headless runs without one (an
   --system-language NAME     the device language to report ("English", "Korean", ...; default: from the locale)
   --screen WxH               screen size in pixels (headless default 1280x720)
   --log FILE                 write every log line to FILE ("-" for standard output)
-  --watch 'Path:Comp.field'  trace a field whenever it changes (repeatable)
-  --trace FILE               write a trace of JSON lines: log lines, scene loads, watched fields
+  --watch 'Path:Comp.field'  trace a value whenever it changes (repeatable): a component's field,
+                             an Animator's parameter ('Path:Animator.isNear'), the placement
+                             ('Path:Transform.position', .localPosition, .rotation, .scale),
+                             'Path:SceneObject.activeInHierarchy', or 'time.scale'
+  --trace FILE               write a trace of JSON lines: log lines, scene loads, watched values,
+                             sounds started and stopped
   --screenshot FILE          write a PNG of the frame at the time given by --at
   --at SECONDS               game time of the screenshot
   --fps-cap N                most frames per second in a window (default 60)
@@ -101,8 +106,9 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             if (!value(o.logFile)) return false;
         } else if (arg == "--watch") {
             if (!value(v)) return false;
-            if (v.find(':') == std::string::npos || v.find('.', v.find(':')) == std::string::npos)
-                return error = "--watch needs 'ObjectPath:Component.field', got '" + v + "'", false;
+            if (!Trace::validWatch(v))
+                return error = "--watch needs 'ObjectPath:Component.field' or 'time.scale', got '" + v + "'",
+                       false;
             o.watches.push_back(v);
         } else if (arg == "--trace") {
             if (!value(o.traceFile)) return false;

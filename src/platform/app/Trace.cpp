@@ -3,16 +3,77 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/Registry.h"
+#include "platform/core/SceneObject.h"
 
 namespace lv {
 
 namespace {
+
+constexpr const char* kTimeScale = "time.scale";
+
 // Rounded so the trace reads well; still exact to the microsecond.
 double roundedTime(double t) {
     return std::round(t * 1e6) / 1e6;
 }
+
+// Rounded to `places` decimals, with -0 written as 0 so a value at rest reads the same.
+double rounded(double v, double places) {
+    const double scale = std::pow(10.0, places);
+    const double r = std::round(v * scale) / scale;
+    return r == 0 ? 0.0 : r;
+}
+
+std::string vectorValue(const glm::vec3& v, double places) {
+    return nlohmann::json::array({rounded(v.x, places), rounded(v.y, places), rounded(v.z, places)}).dump();
+}
+
+// "Path:Transform.<name>", or "" when the name is not one of them.
+std::string transformValue(const SceneObject& o, const std::string& name) {
+    constexpr double kMillimetre = 3, kHundredthDegree = 2;
+    if (name == "position") return vectorValue(o.position(), kMillimetre);
+    if (name == "localPosition") return vectorValue(o.localPosition(), kMillimetre);
+    if (name == "rotation") return vectorValue(o.eulerAngles(), kHundredthDegree);
+    if (name == "localRotation") return vectorValue(o.localEulerAngles(), kHundredthDegree);
+    if (name == "scale") return vectorValue(o.localScale(), kMillimetre);
+    if (name == "lossyScale") return vectorValue(o.lossyScale(), kMillimetre);
+    return "";
+}
+
+std::string sceneObjectValue(const SceneObject& o, const std::string& name) {
+    if (name == "active" || name == "activeInHierarchy") return o.activeInHierarchy() ? "true" : "false";
+    if (name == "activeSelf") return o.activeSelf() ? "true" : "false";
+    return "";
+}
+
+std::string parameterValue(const Animator& animator, const std::string& name) {
+    ParameterType type;
+    ParameterValue value;
+    if (!animator.readParameter(name, type, value)) return "";
+    switch (type) {
+    case ParameterType::Float:
+        return nlohmann::json(rounded(value.number, 4)).dump();
+    case ParameterType::Int:
+        return std::to_string(value.integer);
+    case ParameterType::Bool:
+    case ParameterType::Trigger:
+        break;
+    }
+    return value.flag ? "true" : "false";
+}
+
 } // namespace
+
+bool Trace::validWatch(const std::string& spec) {
+    if (spec == kTimeScale) return true;
+    const size_t colon = spec.rfind(':');
+    if (colon == std::string::npos) return false;
+    const size_t dot = spec.find('.', colon);
+    return dot != std::string::npos && dot > colon + 1 && dot + 1 < spec.size();
+}
 
 bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistry& registry,
                  std::vector<std::string> watches) {
@@ -29,6 +90,8 @@ bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistr
     engine.onSceneActivated([this](const SceneInfo& s) {
         line("scene", nlohmann::json{{"index", s.index}, {"name", s.name}}.dump());
     });
+    if (auto* audio = engine.service<AudioSystem>())
+        audio->addListener([this](const SoundEvent& event) { soundLine(event); });
     return true;
 }
 
@@ -39,22 +102,50 @@ void Trace::line(const std::string& key, const std::string& jsonValue, const std
          << key << "\":" << jsonValue << extra << "}\n";
 }
 
-// "Player/Model:PlayerControl.walkSpeed" -> the field's JSON value, or null when not there.
+void Trace::soundLine(const SoundEvent& event) {
+    // nlohmann's ordered_json keeps the keys in the order written, so the line reads as documented.
+    nlohmann::ordered_json sound;
+    sound["clip"] = event.clip ? event.clip->name : "";
+    sound["source"] = event.source ? event.source->object().path() : "";
+    if (event.kind == SoundEvent::Kind::Started) {
+        sound["loop"] = event.loop;
+        sound["volume"] = rounded(event.volume, 4);
+        sound["oneShot"] = event.oneShot;
+        line("sound", sound.dump());
+    } else {
+        sound["reason"] = event.kind == SoundEvent::Kind::Ended ? "ended" : "stopped";
+        line("soundStop", sound.dump());
+    }
+}
+
+// "Player/Model:PlayerControl.walkSpeed" -> the value's JSON, or null when it is not there.
 std::string Trace::readWatch(const std::string& spec) const {
+    if (spec == kTimeScale) return nlohmann::json(engine_->time().timeScale).dump();
     const size_t colon = spec.rfind(':');
     const size_t dot = spec.find('.', colon);
     SceneObject* o = engine_->findByPath(spec.substr(0, colon));
     if (!o) return "null";
     const std::string type = spec.substr(colon + 1, dot - colon - 1);
     const std::string field = spec.substr(dot + 1);
+    if (type == "Transform") {
+        std::string v = transformValue(*o, field);
+        return v.empty() ? "null" : v;
+    }
+    if (type == "SceneObject") {
+        std::string v = sceneObjectValue(*o, field);
+        return v.empty() ? "null" : v;
+    }
     for (Component* c : o->components()) {
         if (c->typeName() != type) continue;
         const ComponentType* info = registry_->typeOf(*c);
         const FieldInfo* f = info ? info->field(field) : nullptr;
         if (f) return f->write(*c).dump();
         if (field == "enabled") return c->enabled() ? "true" : "false";
+        if (const auto* animator = dynamic_cast<const Animator*>(c)) {
+            std::string v = parameterValue(*animator, field);
+            if (!v.empty()) return v;
+        }
     }
-    if (type == "SceneObject" && field == "active") return o->activeInHierarchy() ? "true" : "false";
     return "null";
 }
 

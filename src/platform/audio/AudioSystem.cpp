@@ -33,6 +33,14 @@ bool AudioSystem::loops(const Voice& v) const {
     return !v.oneShot && v.owner->loop();
 }
 
+void AudioSystem::tell(SoundEvent::Kind kind, const Voice& v) const {
+    if (listeners_.empty()) return;
+    const SoundEvent event{kind,     v.owner,  v.clip.get(), v.owner->volume() * v.volumeScale,
+                           loops(v), v.oneShot};
+    for (const SoundListener& l : listeners_)
+        l(event);
+}
+
 VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
                            bool oneShot) {
     Voice v;
@@ -43,6 +51,7 @@ VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> 
     v.oneShot = oneShot;
     backend_->start(v.id, {v.clip, owner.volume() * v.volumeScale, owner.pitch(), loops(v), oneShot});
     voices_.push_back(std::move(v));
+    tell(SoundEvent::Kind::Started, voices_.back());
     return voices_.back().id;
 }
 
@@ -50,6 +59,7 @@ void AudioSystem::stop(VoiceId voice) {
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == voices_.end()) return;
     backend_->stop(voice);
+    tell(SoundEvent::Kind::Stopped, *it);
     voices_.erase(it);
 }
 
@@ -57,6 +67,7 @@ void AudioSystem::stopAll(const AudioSource& owner) {
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.owner != &owner) return false;
         backend_->stop(v.id);
+        tell(SoundEvent::Kind::Stopped, v);
         return true;
     });
 }
@@ -85,6 +96,7 @@ void AudioSystem::beginFrame() {
         }
         if (v.position + kTimeEpsilon < length) return false;
         backend_->finished(v.id);
+        tell(SoundEvent::Kind::Ended, v);
         return true;
     });
 }

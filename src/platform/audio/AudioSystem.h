@@ -9,17 +9,31 @@
 //
 // Clips are loaded by name from the Content service and kept for it (see ContentAssetCache.h);
 // a missing or malformed clip is reported once and then plays nothing.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
 
 class AudioSource;
+
+// A voice began or ended, for whoever wants to hear the game without a device (the trace).
+// Ended: a clip that does not loop played out. Stopped: cut off (stop, a new clip, the source
+// switched off or destroyed, its scene unloaded).
+struct SoundEvent {
+    enum class Kind { Started, Stopped, Ended };
+    Kind kind = Kind::Started;
+    const AudioSource* source = nullptr;
+    const AudioClip* clip = nullptr;
+    float volume = 1; // the source's volume times the one-shot's scale, when it started
+    bool loop = false;
+    bool oneShot = false;
+};
 
 class AudioSystem : public EngineService {
 public:
@@ -42,6 +56,11 @@ public:
     void sourceChanged(const AudioSource& owner);
     size_t voiceCount() const { return voices_.size(); }
 
+    // Called for every voice that starts, stops or ends, in the order it happens. A listener
+    // only looks: it must not start or stop sounds.
+    using SoundListener = std::function<void(const SoundEvent&)>;
+    void addListener(SoundListener listener) { listeners_.push_back(std::move(listener)); }
+
     void beginFrame() override;
     void endFrame() override { backend_->update(); }
 
@@ -55,6 +74,7 @@ private:
         double position = 0; // seconds into the clip
     };
     bool loops(const Voice& v) const;
+    void tell(SoundEvent::Kind kind, const Voice& v) const;
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
@@ -62,6 +82,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId nextVoice_ = 1;
     bool muted_ = false;
+    std::vector<SoundListener> listeners_;
 };
 
 } // namespace lv

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadArgs{{"--dt", "0"}, "--dt needs a frame delta"},
                                            BadArgs{{"--screen", "1280"}, "--screen needs a size"},
                                            BadArgs{{"--watch", "Player.speed"}, "--watch needs"},
+                                           BadArgs{{"--watch", "time.speed"}, "--watch needs"},
+                                           BadArgs{{"--watch", "Player:Transform."}, "--watch needs"},
                                            BadArgs{{"--frobnicate"}, "unknown option '--frobnicate'"}));
 
 TEST(CommandLine, ReadsEveryOption) {
