@@ -5,7 +5,7 @@
 namespace lv::test {
 namespace {
 
-constexpr glm::vec3 kBesideTheStar{-6, 0.55f, 136};
+constexpr glm::vec3 kBesideTheStar{-6, 0.55f, 136.45f};
 constexpr glm::vec3 kHornGoal{0, 0, 140.5f};
 
 class HornFinale : public ::testing::Test {
@@ -48,7 +48,8 @@ TEST_F(HornFinale, HeldInTheHornNothingHappensLetGoTheFinaleRunsToTheNextScene) 
     EXPECT_EQ(hornCalls(mark), 1) << "the horn sounds 3.5 s after the star was let go";
     EXPECT_FALSE(run.shows("GameSystems/FadeOverlays/FadeOut"));
     run.seconds(4.7 - (run.now() - placed));
-    EXPECT_TRUE(run.shows("GameSystems/FadeOverlays/FadeOut")) << "the first loading sequence starts at 4.5 s";
+    EXPECT_TRUE(run.shows("GameSystems/FadeOverlays/FadeOut"))
+        << "the first loading sequence starts at 4.5 s";
 
     run.seconds(12.2 - (run.now() - placed));
     EXPECT_EQ(run.sceneIndex(), 5);
@@ -78,7 +79,7 @@ TEST_F(HornFinale, CarriedThroughTheHornAndLetGoElsewhereLaterStillEndsTheEpisod
 }
 
 TEST_F(HornFinale, AStarOfAnotherColourInTheHornDoesNothing) {
-    run.placePlayer({-6, 0.55f, 123});
+    run.placePlayer({-6, 0.55f, 123.45f});
     ASSERT_TRUE(run.player().nearItem);
     run.tap();
     ASSERT_EQ(run.player().currentHoldingItem->name(), "IT_PurpleStar_Horn");

@@ -38,7 +38,8 @@ void PlatformTrigger::onBegin() {
 
 bool PlatformTrigger::accepts(const std::string& name) const {
     const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    return (purplePlatform && has("Purple")) || (bluePlatform && has("Blue")) || (yellowPlatform && has("Yellow"));
+    return (purplePlatform && has("Purple")) || (bluePlatform && has("Blue")) ||
+           (yellowPlatform && has("Yellow"));
 }
 
 void PlatformTrigger::onTriggerStay(Collider& other) {

@@ -30,9 +30,12 @@ lv::PlatformTrigger* MelodyCubeTrigger::keystone() const {
 bool* MelodyCubeTrigger::flagFor(const SceneObject& cube) const {
     MelodyCubeManager& m = *MelodyCubeManager::Instance;
     const std::string& name = cube.name();
-    if (name == "IT_BlueMelodyCube_C" && melodyPlatform == melodyState::MelodyCubeC) return &m.melodyTriggered_C;
-    if (name == "IT_BlueMelodyCube_D" && melodyPlatform == melodyState::MelodyCubeD) return &m.melodyTriggered_D;
-    if (name == "IT_BlueMelodyCube_E" && melodyPlatform == melodyState::MelodyCubeE) return &m.melodyTriggered_E;
+    if (name == "IT_BlueMelodyCube_C" && melodyPlatform == melodyState::MelodyCubeC)
+        return &m.melodyTriggered_C;
+    if (name == "IT_BlueMelodyCube_D" && melodyPlatform == melodyState::MelodyCubeD)
+        return &m.melodyTriggered_D;
+    if (name == "IT_BlueMelodyCube_E" && melodyPlatform == melodyState::MelodyCubeE)
+        return &m.melodyTriggered_E;
     return nullptr;
 }
 

@@ -21,7 +21,13 @@ class PlatformTrigger;
 
 class MelodyCubeTrigger : public Component {
     LV_COMPONENT(MelodyCubeTrigger)
-    enum class melodyState { MelodyCubeC = 0, MelodyCubeD = 1, MelodyCubeE = 2, MelodyCubeF = 3, MelodyCubeG = 4 };
+    enum class melodyState {
+        MelodyCubeC = 0,
+        MelodyCubeD = 1,
+        MelodyCubeE = 2,
+        MelodyCubeF = 3,
+        MelodyCubeG = 4
+    };
     static constexpr double kEffectDelay = 1;
 
     melodyState melodyPlatform = melodyState::MelodyCubeC;

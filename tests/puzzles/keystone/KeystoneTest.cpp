@@ -113,20 +113,21 @@ TEST_F(Keystone, SettlingLocksTheItemForTwoAndAHalfSecondsThenFreesOnlyOneThatSt
     EXPECT_TRUE(p.cubeIn);
     EXPECT_FALSE(visualOf(stays).itemDisabled);
     seconds(3);
-    EXPECT_NE(engine.find("IT_BlueStays"), nullptr) << "an item that stays is never removed";
+    EXPECT_FALSE(stays.destroyPending()) << "an item that stays is never removed";
     EXPECT_GT(visualOf(stays).object().localScale().x, 0.99f);
     EXPECT_EQ(chimes(), 1);
 }
 
 TEST_F(Keystone, AnItemThatDoesNotStayShrinksAndIsGoneFiveSecondsAfterSettlingBegan) {
     platform(true, false, false);
-    item("IT_PurpleStar", {0.3f, 0.3f, 0});
+    Handle<SceneObject> star = &item("IT_PurpleStar", {0.3f, 0.3f, 0});
+    Handle<SceneObject> visual = &visualOf(*star).object();
     frames(3);
     seconds(4.8);
-    ASSERT_NE(engine.find("IT_PurpleStar"), nullptr);
-    EXPECT_LT(engine.find("IT_PurpleStar/Visual")->localScale().x, 0.05f);
+    ASSERT_TRUE(star);
+    EXPECT_LT(visual->localScale().x, 0.05f);
     seconds(0.4);
-    EXPECT_EQ(engine.find("IT_PurpleStar"), nullptr);
+    EXPECT_FALSE(star);
 }
 
 TEST_F(Keystone, ASecondItemWhileTheFirstSettlesIsPulledButStartsNothing) {
@@ -177,7 +178,8 @@ TEST_F(Keystone, CarryingAnythingUnsettlesWhatLiesInsideSoTheNextDropPullsItAgai
     EXPECT_LT(glm::distance(settled.position(), nudged), 1e-4f) << "no pull while carrying";
     drop(*player);
     frames(3);
-    EXPECT_LT(glm::distance(settled.position(), glm::vec3(0, 0.3f, 0)), glm::distance(nudged, glm::vec3(0, 0.3f, 0)));
+    EXPECT_LT(glm::distance(settled.position(), glm::vec3(0, 0.3f, 0)),
+              glm::distance(nudged, glm::vec3(0, 0.3f, 0)));
     EXPECT_EQ(chimes(), 1) << "no second sound for the same placement";
 }
 

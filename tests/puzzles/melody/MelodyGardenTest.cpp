@@ -15,7 +15,8 @@ public:
 
     // Walks up to the cube from the south and lifts it; returns the pitch heard.
     std::string liftAndListen(const std::string& cube) {
-        const glm::vec3 at = run.object(cube).position();
+        // A cube once carried hangs from the scene's top level, so it is found by its name.
+        const glm::vec3 at = run.engine().find(cube)->position();
         EXPECT_TRUE(run.walkTo(at - glm::vec3(0, 0, 0.75f), 0.2f)) << cube;
         const size_t mark = run.soundMark();
         run.tap();
@@ -27,7 +28,8 @@ public:
     }
     glm::vec3 stoneOf(const std::string& letter) {
         for (const auto& b : run.noteBoards())
-            if (b.letter == letter) return b.position - glm::vec3(0, 0, 1.5f); // the stone in front of its board
+            if (b.letter == letter)
+                return b.position - glm::vec3(0, 0, 1.5f); // the stone in front of its board
         ADD_FAILURE() << "no board shows " << letter;
         return {};
     }
@@ -49,21 +51,22 @@ TEST_F(MelodyGarden, ThreeBoardsShowTheLettersCDE) {
 }
 
 TEST_F(MelodyGarden, EachCubeOnTheStoneOfTheNoteItSingsSolvesThePuzzle) {
-    const std::vector<std::string> cubes{"MelodyCubeArea/Cubes/IT_BlueMelodyCube_E",
-                                         "MelodyCubeArea/Cubes/IT_BlueMelodyCube_C",
-                                         "MelodyCubeArea/Cubes/IT_BlueMelodyCube_D"};
+    const std::vector<std::string> cubes{"IT_BlueMelodyCube_E", "IT_BlueMelodyCube_C", "IT_BlueMelodyCube_D"};
+    std::vector<Handle<SceneObject>> held;
+    for (const std::string& cube : cubes)
+        held.emplace_back(run.engine().find(cube));
     int placed = 0;
     for (const std::string& cube : cubes) {
+        if (placed > 0) {
+            ASSERT_TRUE(run.walkTo(kAreaEntrance + glm::vec3(0, 0, 3)));
+        }
         const std::string note = liftAndListen(cube);
         ASSERT_FALSE(note.empty()) << cube << " sang no note";
         setDownOn(note.substr(0, 1));
         ++placed;
-        if (placed < 3) {
-            EXPECT_EQ(run.hudStep(), placed);
-        }
-        ASSERT_TRUE(run.walkTo(kAreaEntrance + glm::vec3(0, 0, 3)));
+        EXPECT_EQ(run.hudStep(), placed);
+        EXPECT_EQ(manager().isFin, placed == 3);
     }
-    run.frames(2);
     EXPECT_TRUE(manager().isFin);
     EXPECT_EQ(run.hudStep(), 3) << "the full display stays up a moment";
     SceneObject* reward = run.find("MelodyCubeArea/DreamCatcher");
@@ -75,14 +78,13 @@ TEST_F(MelodyGarden, EachCubeOnTheStoneOfTheNoteItSingsSolvesThePuzzle) {
     run.seconds(2.5);
     EXPECT_EQ(run.hudStep(), 0);
     run.seconds(2.5);
-    for (const char* c : {"C", "D", "E"})
-        EXPECT_EQ(run.find(std::string("MelodyCubeArea/Cubes/IT_BlueMelodyCube_") + c), nullptr)
-            << "the cubes are dismissed";
+    for (const Handle<SceneObject>& cube : held)
+        EXPECT_FALSE(cube) << "the cubes are dismissed";
     EXPECT_TRUE(run.problems.empty()) << run.problems.front();
 }
 
 TEST_F(MelodyGarden, ACubeOnAnotherNotesStoneCountsForNothingUntilItIsMoved) {
-    const std::string cube = "MelodyCubeArea/Cubes/IT_BlueMelodyCube_D";
+    const std::string cube = "IT_BlueMelodyCube_D";
     ASSERT_EQ(liftAndListen(cube), "D5");
     setDownOn("C");
     run.seconds(3); // settled
