@@ -66,7 +66,8 @@ void XylophoneManager::KeystoneOut() {
     SceneObject* reward = content->instantiate(dreamCatcherFac, &object());
     if (!reward) return;
     reward->setPosition(dreamCatcherPosition->position());
-    if (SceneObject* effect = content->instantiate(createEffectFac, reward)) effect->setLocalPosition({0, 0, 0});
+    if (SceneObject* effect = content->instantiate(createEffectFac, reward))
+        effect->setLocalPosition({0, 0, 0});
 }
 
 } // namespace lv

@@ -167,7 +167,8 @@ void XylophoneTrigger::DestroyCubes() {
     if (!cube || doOnce) return;
     engine().destroy(cube, kRemovalSeconds);
     if (Content* content = engine().service<Content>())
-        if (SceneObject* effect = content->instantiate(disappearEffectFac, cube)) effect->setLocalPosition({0, 0, 0});
+        if (SceneObject* effect = content->instantiate(disappearEffectFac, cube))
+            effect->setLocalPosition({0, 0, 0});
     doOnce = true;
 }
 

@@ -78,10 +78,13 @@ public:
         runFor(0.3);
     }
 
-    // Walks to a cube lying on the ground, picks it up; true when it is carried.
-    bool pickUp(const std::string& cubePath) {
-        const glm::vec3 c = required(cubePath).position();
-        if (!walkTo(c.x, c.z - 0.6f, 0.2f)) return false;
+    // Walks up to a cube lying on the ground from the side the player is on (so as not to push
+    // it away first) and picks it up; true when it is carried.
+    bool pickUp(SceneObject& cube) {
+        const glm::vec3 c = cube.position();
+        glm::vec2 from{where().x - c.x, where().z - c.z};
+        from = glm::length(from) > 0.01f ? glm::normalize(from) : glm::vec2(0, -1);
+        if (!walkTo(c.x + 0.6f * from.x, c.z + 0.6f * from.y, 0.2f)) return false;
         tap();
         return player().holdingItem;
     }

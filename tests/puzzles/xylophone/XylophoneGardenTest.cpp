@@ -41,12 +41,6 @@ public:
         ASSERT_FALSE(player().holdingItem);
         stepOff(x);
     }
-    bool pickUp(SceneObject& cube) {
-        const glm::vec3 c = cube.position();
-        if (!walkTo(c.x, c.z - 0.6f, 0.2f)) return false;
-        tap();
-        return player().holdingItem;
-    }
     SceneObject& cube(const std::string& name) { return required(kCubes + name); }
     XylophoneManager& manager() { return component<XylophoneManager>(kArea + "/XylophoneManager"); }
     float volumeOf(const std::string& clip) {
@@ -91,7 +85,8 @@ TEST(XylophoneGarden, ACubeLeftOnAKeyHoldsItsNoteUntilItIsCarriedOff) {
     ASSERT_FALSE(play.player().holdingItem);
     play.stepOff(keyX(4));
     play.runFor(1);
-    EXPECT_EQ(play.count("Player only exit"), 0) << "stepping off a key that holds a cube does not release it";
+    EXPECT_EQ(play.count("Player only exit"), 0)
+        << "stepping off a key that holds a cube does not release it";
     EXPECT_TRUE(play.manager().xyloTriggered_G);
     EXPECT_NEAR(play.volumeOf("XyloG4"), 0.72f, 0.001f);
     EXPECT_GT(play.count("cube inside1"), 0);
@@ -215,7 +210,8 @@ TEST(XylophoneGarden, ABotThatListensToTheKeysFindsAChordAndSolvesIt) {
     play.leaveCubeOn(play.cube("XyloCubeRight"), fifth->position().x);
     play.stepOnto(root->position().x);
     play.runFor(4);
-    EXPECT_NE(play.object(kArea + "/XylophoneManager/DreamCatcher"), nullptr) << "the chord solved the puzzle";
+    EXPECT_NE(play.object(kArea + "/XylophoneManager/DreamCatcher"), nullptr)
+        << "the chord solved the puzzle";
 }
 
 } // namespace
