@@ -216,3 +216,35 @@ TEST(XylophoneGarden, ABotThatListensToTheKeysFindsAChordAndSolvesIt) {
 
 } // namespace
 } // namespace lv
+
+namespace lv {
+namespace {
+
+float peakOf(const AudioClip& clip) {
+    float peak = 0;
+    for (float v : clip.samples)
+        peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// Three keys of a chord at the top of their fade, over the garden's music at its source volume,
+// still fit below full scale, even where their loudest samples meet.
+TEST(XylophoneGarden, AChordOverTheMusicStaysBelowFullScale) {
+    test::GardenPlay play;
+    play.begin();
+    AudioSystem& audio = *play.engine().service<AudioSystem>();
+    const char* notes[] = {"XyloC4", "XyloD4", "XyloE4", "XyloF4", "XyloG4", "XyloA4", "XyloB4", "XyloC5"};
+    float loudestNote = 0;
+    for (const char* note : notes) {
+        auto clip = audio.clip(note);
+        ASSERT_TRUE(clip) << note;
+        loudestNote = std::max(loudestNote, peakOf(*clip));
+    }
+    auto music = audio.clip("GardenTheme");
+    ASSERT_TRUE(music);
+    const float musicPeak = 0.7f * peakOf(*music);
+    EXPECT_LT(3 * 0.72f * loudestNote + musicPeak, 1.0f);
+}
+
+} // namespace
+} // namespace lv
