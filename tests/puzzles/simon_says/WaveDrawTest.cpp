@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "flow/GameRun.h"
@@ -35,6 +36,10 @@ struct WaveCase {
     std::array<int, 5> tileOrder; // simonTiles entries, shown first to last
     const char* finalEffect;
 };
+
+void PrintTo(const WaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Waves : public ::testing::TestWithParam<WaveCase> {};
 
