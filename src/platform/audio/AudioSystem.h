@@ -13,12 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
 
+class AudioListener;
 class AudioSource;
 
 class AudioSystem : public EngineService {
@@ -32,6 +34,10 @@ public:
     bool muted() const { return muted_; }
 
     std::shared_ptr<const AudioClip> clip(std::string_view name);
+
+    // Where sources with a hearing range are heard from (AudioListener sets it).
+    void setListener(AudioListener* listener) { listener_ = listener; }
+    AudioListener* listener() const { return listener_.get(); }
 
     // --- Voices of sources (AudioSource calls these).
     VoiceId start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
@@ -53,14 +59,17 @@ private:
         float volumeScale = 1;
         bool oneShot = false;
         double position = 0; // seconds into the clip
+        float heard = 0;     // the volume last given to the back-end
     };
     bool loops(const Voice& v) const;
+    static float heardVolume(const Voice& v);
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     ContentAssetCache<AudioClip> clips_;
     std::vector<Voice> voices_;
     VoiceId nextVoice_ = 1;
+    Handle<AudioListener> listener_;
     bool muted_ = false;
 };
 

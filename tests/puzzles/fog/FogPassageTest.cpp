@@ -9,6 +9,8 @@
 #include "flow/GameRun.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptTargets.h"
 #include "platform/render/ParticleEffect.h"
@@ -39,6 +41,13 @@ protected:
     PlayerControl& player() { return *PlayerControl::Instance; }
     glm::vec3 at() { return player().object().position(); }
     AudioSource& hum() { return *cubeHum; }
+    // What the player hears of the cube: the volume the sound device is given.
+    float heardHum() {
+        auto& device = static_cast<SilentAudioBackend&>(run.engine().service<AudioSystem>()->backend());
+        for (const auto& [id, voice] : device.sounding())
+            if (voice.clip == "FogCubeHum") return voice.volume;
+        return 0;
+    }
     float veil() { return run.component<UiImage>(kArea + "MistCanvas/MistVeil").colour.a; }
 
     // The stick pushed toward a point on the ground, relative to the camera as a player holds it.
@@ -86,11 +95,14 @@ protected:
 TEST_F(FogPassage, TheCubeHumsLouderWhileItLiesAndFallsQuietWhileCarried) {
     EXPECT_TRUE(hum().isPlaying());
     EXPECT_GT(hum().volume(), 0.7f) << "silent at first, 2 % of the way up each frame since";
+    const float fromTheEntrance = heardHum();
+    EXPECT_GT(fromTheEntrance, 0) << "audible from the entrance";
 
     ASSERT_TRUE(walkTo({-9.5f, 110.6f}));
     ASSERT_TRUE(walkTo({-11.4f, 110.5f}));
     tap();
     ASSERT_TRUE(player().holdingItem);
+    EXPECT_GT(heardHum(), 1.5f * fromTheEntrance) << "louder beside it: found by ear";
     const float lifted = hum().volume();
     run.runFor(2);
     EXPECT_LT(hum().volume(), lifted * 0.4f) << "carried: falling toward silence";
