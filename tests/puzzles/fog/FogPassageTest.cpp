@@ -21,8 +21,8 @@ namespace lv::test {
 namespace {
 
 constexpr int kMusicGarden = 5;
-// The passage's south edge in the music garden.
-constexpr glm::vec3 kEntrance{0, 0.55f, 106};
+// Just inside the passage's south edge in the music garden.
+constexpr glm::vec3 kEntrance{0, 0.55f, 107.5f};
 const std::string kArea = "FogPassageArea/";
 
 class FogPassage : public ::testing::Test {
@@ -106,6 +106,32 @@ TEST_F(FogPassage, TheCubeHumsLouderWhileItLiesAndFallsQuietWhileCarried) {
     const float lifted = hum().volume();
     run.runFor(2);
     EXPECT_LT(hum().volume(), lifted * 0.4f) << "carried: falling toward silence";
+}
+
+// A player who does not know where the cube lies follows its hum: a few steps each way, then on
+// toward where it sounded loudest, until the cube is within reach.
+TEST_F(FogPassage, ThePlayerFindsTheCubeByEar) {
+    run.runFor(4); // the hum has swelled to its full volume; from now on only distance changes it
+    const glm::vec2 steps[] = {{0, 1.5f}, {1.5f, 0}, {0, -1.5f}, {-1.5f, 0}};
+    for (int round = 0; round < 30 && !player().nearItem; ++round) {
+        const glm::vec3 here = at();
+        glm::vec2 best{here.x, here.z};
+        float loudest = heardHum();
+        for (glm::vec2 step : steps) {
+            walkTo(glm::vec2(here.x, here.z) + step, 1.5);
+            if (player().nearItem) break;
+            if (heardHum() > loudest) {
+                loudest = heardHum();
+                best = {at().x, at().z};
+            }
+            walkTo({here.x, here.z}, 1.5);
+        }
+        if (!player().nearItem) walkTo(best, 1.5);
+    }
+    ASSERT_TRUE(player().nearItem) << "ended at " << at().x << ", " << at().z;
+    tap();
+    EXPECT_TRUE(player().holdingItem);
+    EXPECT_NE(player().currentHoldingItem->name().find("FogCube"), std::string::npos);
 }
 
 TEST_F(FogPassage, SettingTheCubeDownInTheFogClearsThePassage) {
