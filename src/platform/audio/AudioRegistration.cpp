@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioClipFile.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
@@ -14,7 +15,10 @@ void registerAudioComponents(ComponentRegistry& registry) {
         .field("volume", &AudioSource::volume_)
         .field("pitch", &AudioSource::pitch_)
         .field("loop", &AudioSource::loop_)
-        .field("playOnCreate", &AudioSource::playOnCreate_);
+        .field("playOnCreate", &AudioSource::playOnCreate_)
+        .field("minDistance", &AudioSource::minDistance_)
+        .field("maxDistance", &AudioSource::maxDistance_);
+    registry.add<AudioListener>();
 }
 
 void addAudioAssetKinds(Content& content) {

@@ -1,7 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 
@@ -37,6 +39,23 @@ void AudioSource::setLoop(bool loop) {
     changed();
 }
 
+void AudioSource::setHearingRange(float minDistance, float maxDistance) {
+    minDistance_ = std::max(minDistance, 0.0f);
+    maxDistance_ = std::max(maxDistance, 0.0f);
+    changed();
+}
+
+float AudioSource::distanceGain() const {
+    if (maxDistance_ <= 0) return 1;
+    const AudioSystem* audio = system();
+    const SceneObject* listener = audio && audio->listener() ? &audio->listener()->object() : nullptr;
+    if (!listener) return 1;
+    const float d = glm::distance(object().position(), listener->position());
+    if (d <= minDistance_) return 1;
+    if (d >= maxDistance_ || maxDistance_ <= minDistance_) return 0;
+    return 1 - (d - minDistance_) / (maxDistance_ - minDistance_);
+}
+
 void AudioSource::play() {
     AudioSystem* audio = system();
     if (!audio || !isActiveAndEnabled()) return;
@@ -66,6 +85,8 @@ void AudioSource::onCreate() {
     // Content writes the fields directly; hold them to the same limits as the setters.
     volume_ = std::clamp(volume_, 0.0f, 1.0f);
     pitch_ = std::max(pitch_, kLowestPitch);
+    minDistance_ = std::max(minDistance_, 0.0f);
+    maxDistance_ = std::max(maxDistance_, 0.0f);
 }
 
 void AudioSource::onEnable() {

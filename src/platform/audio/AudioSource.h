@@ -9,6 +9,10 @@
 //   component's onCreate already started it.
 // - isPlaying() is about the source's own clip only; it turns false once a clip that does not
 //   loop has played out, and stays true while a looping one plays.
+// - minDistance / maxDistance give the source a hearing range around its object: within
+//   minDistance of the listener (AudioListener.h) it plays at its volume, beyond maxDistance it is
+//   silent, and in between it fades linearly. maxDistance 0 (the default) is heard the same
+//   everywhere, as music and the interface are.
 // - stop(), switching the source or its object off and destroying it end every sound of the
 //   source, one-shots included. Giving it another clip stops the clip that played.
 #include <algorithm>
@@ -36,6 +40,11 @@ public:
     bool loop() const { return loop_; }
     void setLoop(bool loop);
     bool playOnCreate() const { return playOnCreate_; }
+    float minDistance() const { return minDistance_; }
+    float maxDistance() const { return maxDistance_; }
+    void setHearingRange(float minDistance, float maxDistance);
+    // How much of its volume reaches the listener from where it is (1 without a range).
+    float distanceGain() const;
     void setPlayOnCreate(bool on) { playOnCreate_ = on; }
 
     // From the start, also when it was playing.
@@ -60,6 +69,8 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnCreate_ = true;
+    float minDistance_ = 1;
+    float maxDistance_ = 0;
     bool enabledBefore_ = false;
     VoiceId voice_ = 0;
 };

@@ -41,6 +41,10 @@ void AudioSystem::tell(SoundEvent::Kind kind, const Voice& v) const {
         l(event);
 }
 
+float AudioSystem::heardVolume(const Voice& v) {
+    return v.owner->volume() * v.volumeScale * v.owner->distanceGain();
+}
+
 VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
                            bool oneShot) {
     Voice v;
@@ -49,7 +53,8 @@ VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> 
     v.clip = std::move(clip);
     v.volumeScale = std::max(0.0f, volumeScale);
     v.oneShot = oneShot;
-    backend_->start(v.id, {v.clip, owner.volume() * v.volumeScale, owner.pitch(), loops(v), oneShot});
+    v.heard = heardVolume(v);
+    backend_->start(v.id, {v.clip, v.heard, owner.pitch(), loops(v), oneShot});
     voices_.push_back(std::move(v));
     tell(SoundEvent::Kind::Started, voices_.back());
     return voices_.back().id;
@@ -77,15 +82,24 @@ bool AudioSystem::isSounding(VoiceId voice) const {
 }
 
 void AudioSystem::sourceChanged(const AudioSource& owner) {
-    for (const Voice& v : voices_) {
+    for (Voice& v : voices_) {
         if (v.owner != &owner) continue;
-        backend_->setVolume(v.id, owner.volume() * v.volumeScale);
+        v.heard = heardVolume(v);
+        backend_->setVolume(v.id, v.heard);
         backend_->setPitch(v.id, owner.pitch());
         backend_->setLoop(v.id, loops(v));
     }
 }
 
 void AudioSystem::beginFrame() {
+    // Sources with a hearing range follow the listener as it and they move.
+    for (Voice& v : voices_) {
+        if (v.owner->maxDistance() <= 0) continue;
+        const float heard = heardVolume(v);
+        if (std::abs(heard - v.heard) < 1e-4f) continue;
+        v.heard = heard;
+        backend_->setVolume(v.id, heard);
+    }
     const double dt = engine_.time().realDelta;
     std::erase_if(voices_, [&](Voice& v) {
         const double length = v.clip->duration();

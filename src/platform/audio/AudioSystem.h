@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/content/ContentAssetCache.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
 
+class AudioListener;
 class AudioSource;
 
 // A voice began or ended, for whoever wants to hear the game without a device (the trace).
@@ -47,6 +49,10 @@ public:
 
     std::shared_ptr<const AudioClip> clip(std::string_view name);
 
+    // Where sources with a hearing range are heard from (AudioListener sets it).
+    void setListener(AudioListener* listener) { listener_ = listener; }
+    AudioListener* listener() const { return listener_.get(); }
+
     // --- Voices of sources (AudioSource calls these).
     VoiceId start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
     void stop(VoiceId voice);
@@ -72,15 +78,18 @@ private:
         float volumeScale = 1;
         bool oneShot = false;
         double position = 0; // seconds into the clip
+        float heard = 0;     // the volume last given to the back-end
     };
     bool loops(const Voice& v) const;
     void tell(SoundEvent::Kind kind, const Voice& v) const;
+    static float heardVolume(const Voice& v);
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     ContentAssetCache<AudioClip> clips_;
     std::vector<Voice> voices_;
     VoiceId nextVoice_ = 1;
+    Handle<AudioListener> listener_;
     bool muted_ = false;
     std::vector<SoundListener> listeners_;
 };
