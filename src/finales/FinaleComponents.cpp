@@ -1,11 +1,12 @@
 #include "finales/FinaleComponents.h"
 
+#include "finales/RainbowTree.h"
 #include "platform/content/Registry.h"
 
 namespace lv {
 
 void registerFinaleComponents(ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<RainbowTree>();
 }
 
 } // namespace lv
