@@ -10,7 +10,8 @@ void RBManager::describe(TypeBuilder<RBManager>& type) {
 }
 
 const char* colorName(RBManager::Colors color) {
-    static const char* const names[] = {"Red", "Orange", "Yellow", "Green", "Blue", "Indigo", "Purple", "Null"};
+    static const char* const names[] = {"Red",  "Orange", "Yellow", "Green",
+                                        "Blue", "Indigo", "Purple", "Null"};
     const auto i = static_cast<std::int32_t>(color);
     return i >= 0 && i <= 7 ? names[i] : "Null";
 }

@@ -18,7 +18,16 @@ class Animator;
 
 class RBManager : public Component {
     LV_COMPONENT(RBManager)
-    enum class Colors : std::int32_t { Red = 0, Orange = 1, Yellow = 2, Green = 3, Blue = 4, Indigo = 5, Purple = 6, Null = 7 };
+    enum class Colors : std::int32_t {
+        Red = 0,
+        Orange = 1,
+        Yellow = 2,
+        Green = 3,
+        Blue = 4,
+        Indigo = 5,
+        Purple = 6,
+        Null = 7
+    };
 
     static constexpr int kIndicators = 7;
     static constexpr double kFadeSeconds = 2;

@@ -53,7 +53,8 @@ void RainbowBridge::onTriggerEnter(Collider& other) {
     player = &other.object();
     ColorPressed();
     if (isTrap) {
-        if (RBManager* manager = RBManager::Instance.get()) manager->colorSwitchState = RBManager::Colors::Null;
+        if (RBManager* manager = RBManager::Instance.get())
+            manager->colorSwitchState = RBManager::Colors::Null;
         startSequence("Teleport", Teleport());
     }
 }

@@ -20,7 +20,15 @@ class AudioSource;
 
 class RainbowBridge : public Component {
     LV_COMPONENT(RainbowBridge)
-    enum class Colors : std::int32_t { Red = 0, Orange = 1, Yellow = 2, Green = 3, Blue = 4, Indigo = 5, Purple = 6 };
+    enum class Colors : std::int32_t {
+        Red = 0,
+        Orange = 1,
+        Yellow = 2,
+        Green = 3,
+        Blue = 4,
+        Indigo = 5,
+        Purple = 6
+    };
 
     static constexpr int kFallSteps = 100;
     static constexpr float kDrawInRate = 1.2f;
