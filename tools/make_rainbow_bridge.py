@@ -109,7 +109,7 @@ def lamp(index):
     x = -4.5 + 1.5 * index
     return {
         "name": COLOURS[index],
-        "position": [r(x), 4.0, 0],
+        "position": [r(x), 2.1, 0],
         "components": [{"type": "Animator", "controller": "RainbowIndicator"}],
         "children": [
             {"name": "Base", "position": [0, 0, 0.05], "rotation": [90, 0, 0], "scale": [1.15, 0.08, 1.15],
@@ -172,12 +172,12 @@ def main():
                         {"type": "AudioSource", "clip": "RainbowBridgeEnd", "playOnCreate": False},
                         {"type": "UI_End"}]},
 
-        {"comment": "The lamps stand on an arch over the far landing, just above the follow camera's height, so they are in view all the way across and the camera passes under them.",
+        {"comment": "The lamps hang in the arch over the far landing below the follow camera's height: in view all the way across, never behind the HUD at the top of the screen, and with gaps between them so the camera still sees the player walking through.",
          "name": "Arch", "position": [0, 0, 39.3], "children": [
             box("PostWest", [-5.6, 2.6, 0], [0.5, 5.2, 0.5], rail),
             box("PostEast", [5.6, 2.6, 0], [0.5, 5.2, 0.5], rail),
             box("Beam", [0, 5.0, 0], [11.7, 0.4, 0.5], rail, collider=False),
-            box("Board", [0, 4.0, 0.2], [10.6, 1.5, 0.1], "#2A2638", collider=False),
+            box("LampRail", [0, 2.1, 0.12], [10.6, 0.12, 0.12], rail, collider=False),
             {"name": "Lamps", "children": [lamp(i) for i in range(7)]},
         ]},
     ]
