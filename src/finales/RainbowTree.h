@@ -28,9 +28,6 @@ class RainbowTree : public Component {
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    bool itemInside() const { return chameleonIn; }
-    bool blossomed() const { return blossomParticleOn; }
-
 private:
     bool chameleonIn = false;
     bool blossomParticleOn = false;
