@@ -65,9 +65,11 @@ TEST(RainbowValleyOutline, EveryEdgeHoldsThePlayerIn) {
     EXPECT_TRUE(v.run.problems().empty());
 }
 
-TEST(RainbowValleyOutline, PathLeadsFromTheStartToTheBridgeAndFromItsEndToTheTree) {
+// The puzzles between are crossed by their own tests; this walks the ground the level adds.
+TEST(RainbowValleyOutline, PathLeadsFromTheStartToTheFirstPuzzleAndFromTheLastToTheTree) {
     ValleyRun v;
-    EXPECT_TRUE(v.walkTo(0, v.where("RainbowBridgeArea/StartPoint").z, 25));
+    const glm::vec3 pad = v.where("MemoryBridgeArea/EntranceA");
+    EXPECT_TRUE(v.walkTo(pad.x, pad.z, 12));
     EXPECT_GT(v.at().y, 0.3f);
     v.place({0, 0.55f, 124});
     EXPECT_TRUE(v.walkTo(0, v.where("Tree").z - 3, 8));
