@@ -7,7 +7,7 @@
 // dontDisappear: trail stops, shrink, root removed 5 s after settling began); isLerp shrink.
 #include <glm/vec3.hpp>
 
-#include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -5,7 +5,7 @@
 // A player contact in any phase starts In again.
 #include <cstdint>
 
-#include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 
 namespace lv {
