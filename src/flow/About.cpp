@@ -1,4 +1,6 @@
 #include "flow/About.h"
+#include "platform/content/Registry.h"
+#include "platform/ui/UiImage.h"
 
 #include "localization/LanguageManager.h"
 #include "localization/LocalizedPicture.h"
@@ -6,6 +8,15 @@
 #include "platform/app/PlatformServices.h"
 
 namespace lv {
+
+void About::describe(TypeBuilder<About>& type) {
+    type.LV_FIELD(title_main)
+        .LV_FIELD(about_KOR)
+        .LV_FIELD(about_ENG)
+        .LV_FIELD(websiteAddress)
+        .LV_OP(LanguageUpdate)
+        .LV_OP(Website);
+}
 
 void About::onBegin() {
     complete_ = requireImage(*this, title_main, "title_main");

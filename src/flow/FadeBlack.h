@@ -3,6 +3,7 @@
 // 100 steps of 0.01 alpha, each followed by a wait of fadeSpeed game seconds (at least one frame,
 // so the default fade takes 100 frames). The image keeps its last colour and stays switched on;
 // from a start alpha below 1 the alpha ends below 0, which shows as clear.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -11,7 +12,7 @@ namespace lv {
 class UiImage;
 
 class FadeBlack : public Component {
-public:
+    LV_COMPONENT(FadeBlack)
     static constexpr int kSteps = 100;
     static constexpr float kAlphaStep = 0.01f;
 

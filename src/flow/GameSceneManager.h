@@ -16,6 +16,7 @@
 // Each playable scene brings its own manager, which takes over Instance when the scene loads.
 #include <cstdint>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -25,7 +26,7 @@ namespace lv {
 class AudioSource;
 
 class GameSceneManager : public Component {
-public:
+    LV_COMPONENT(GameSceneManager)
     static constexpr const char* kSaveKey = "levelToLoad";
     static constexpr int kHomeScene = 1;
     static constexpr float kMusicFadeStep = 0.022f;

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 
@@ -6,6 +7,14 @@
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+    type.field("clip", &Self::clip_)
+        .field("volume", &Self::volume_)
+        .field("pitch", &Self::pitch_)
+        .field("loop", &Self::loop_)
+        .field("playOnCreate", &Self::playOnCreate_);
+}
 
 AudioSystem* AudioSource::system() const {
     return engine().service<AudioSystem>();

@@ -109,7 +109,7 @@ public:
     }
     // A type that describes itself beside its class (LV_COMPONENT).
     template <class T> void add() {
-        TypeBuilder<T> builder = add<T>(std::string(T::registeredName));
+        TypeBuilder<T> builder = add<T>(std::string(T::contentTypeName));
         T::describe(builder);
     }
     template <class E> void addEnum(std::vector<std::pair<std::string, E>> members) {
