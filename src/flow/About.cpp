@@ -5,7 +5,7 @@
 #include "localization/LanguageManager.h"
 #include "localization/LocalizedPicture.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
 
 namespace lv {
 

@@ -3,7 +3,8 @@
 
 #include "flow/AudioFadeout.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
+#include "platform/storage/Storage.h"
 #include "platform/audio/AudioSource.h"
 
 namespace lv {

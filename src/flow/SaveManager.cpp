@@ -3,7 +3,7 @@
 
 #include "flow/GameSceneManager.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/storage/Storage.h"
 
 namespace lv {
 

@@ -3,7 +3,8 @@
 
 #include "localization/LanguagesData.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
+#include "platform/storage/Storage.h"
 
 namespace lv {
 

@@ -2,9 +2,10 @@
 
 #include <iostream>
 
-#include "platform/app/Device.h"
+#include "platform/device/Device.h"
 #include "platform/app/PlatformModules.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
+#include "platform/storage/Storage.h"
 #include "platform/app/Trace.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/input/InputRecorder.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/app/window/Screenshot.h"
-#include "platform/app/window/WindowHost.h"
+#include "platform/app/WindowHost.h"
 
 union SDL_Event;
 
