@@ -36,7 +36,6 @@
 namespace lv {
 
 class AnimationSystem;
-class ComponentRegistry;
 
 class Animator : public Component {
     LV_COMPONENT(Animator)

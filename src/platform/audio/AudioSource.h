@@ -21,7 +21,6 @@
 namespace lv {
 
 class AudioSystem;
-class ComponentRegistry;
 
 class AudioSource : public Component {
     LV_COMPONENT(AudioSource)
