@@ -3,9 +3,9 @@
 
 #include "flow/AudioFadeout.h"
 #include "localization/RequiredService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/DeviceService.h"
 #include "platform/storage/Storage.h"
-#include "platform/audio/AudioSource.h"
 
 namespace lv {
 
