@@ -10,7 +10,6 @@ namespace lv {
 
 class TextLabel;
 
-// Registered as "fpsViewer".
 class FpsViewer : public Component {
     LV_COMPONENT_NAMED(FpsViewer, "fpsViewer")
     bool isViewFpsText = false;

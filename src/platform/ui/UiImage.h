@@ -10,7 +10,6 @@
 
 namespace lv {
 
-// Registered as "Image".
 class UiImage : public UiElement {
     LV_COMPONENT_NAMED(UiImage, "Image")
     PictureRef picture;
