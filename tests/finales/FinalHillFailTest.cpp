@@ -47,16 +47,23 @@ TEST_P(WrongColour, TheKeystoneLeavesTheItemAloneAndStaysDark) {
     EXPECT_TRUE(run.pickUp(c.item)) << "and it can be picked up again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keystones, WrongColour,
-    ::testing::Values(
-        WrongItem{"PurpleStarOnTheBlueKeystone", "IT_PurpleStar", {-6, 0.55f, 4.8f}, kBlueKeystone,
-                  "KeystoneMeadow/BlueKeystone/Lamp"},
-        WrongItem{"BlueCubeOnThePurpleKeystone", "IT_BlueCube", {-6, 0.55f, 25.8f}, kPurpleKeystone,
-                  "Summit/PurpleKeystone/Lamp"},
-        WrongItem{"YellowStarOnTheBlueKeystone", "IT_YellowStar", {7, 0.55f, 56.8f}, kBlueKeystone,
-                  "KeystoneMeadow/BlueKeystone/Lamp"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keystones, WrongColour,
+                         ::testing::Values(WrongItem{"PurpleStarOnTheBlueKeystone",
+                                                     "IT_PurpleStar",
+                                                     {-6, 0.55f, 4.8f},
+                                                     kBlueKeystone,
+                                                     "KeystoneMeadow/BlueKeystone/Lamp"},
+                                           WrongItem{"BlueCubeOnThePurpleKeystone",
+                                                     "IT_BlueCube",
+                                                     {-6, 0.55f, 25.8f},
+                                                     kPurpleKeystone,
+                                                     "Summit/PurpleKeystone/Lamp"},
+                                           WrongItem{"YellowStarOnTheBlueKeystone",
+                                                     "IT_YellowStar",
+                                                     {7, 0.55f, 56.8f},
+                                                     kBlueKeystone,
+                                                     "KeystoneMeadow/BlueKeystone/Lamp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr glm::vec3 kBesideTheYellowStar{7, 0.55f, 56.8f};
 constexpr glm::vec3 kAsideFromTheGoal{-7, 0, 64};
@@ -125,9 +132,12 @@ TEST_P(FinalHillBounds, PushingOutwardKeepsThePlayerOnTheHill) {
 
 std::vector<Edge> edges() {
     std::vector<Edge> out{
-        {"SouthWest", {-12, 0.55f, -8}, {-0.7f, -0.7f}}, {"South", {0, 0.55f, -8}, {0, -1}},
-        {"SouthEast", {12, 0.55f, -8}, {0.7f, -0.7f}},   {"NorthWest", {-12, 0.55f, 78}, {-0.7f, 0.7f}},
-        {"North", {3, 0.55f, 78}, {0, 1}},               {"NorthEast", {12, 0.55f, 78}, {0.7f, 0.7f}},
+        {"SouthWest", {-12, 0.55f, -8}, {-0.7f, -0.7f}},
+        {"South", {0, 0.55f, -8}, {0, -1}},
+        {"SouthEast", {12, 0.55f, -8}, {0.7f, -0.7f}},
+        {"NorthWest", {-12, 0.55f, 78}, {-0.7f, 0.7f}},
+        {"North", {3, 0.55f, 78}, {0, 1}},
+        {"NorthEast", {12, 0.55f, 78}, {0.7f, 0.7f}},
     };
     // Both sides of every stretch, and the seams where two stretches meet.
     static const std::vector<std::pair<std::string, float>> along{

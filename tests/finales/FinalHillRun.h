@@ -9,7 +9,8 @@ namespace lv::test {
 class FinalHillRun : public GardenRun {
 public:
     static constexpr int kFinalScene = 7;
-    explicit FinalHillRun(std::vector<std::string> watches = {}) : GardenRun(kFinalScene, std::move(watches)) {}
+    explicit FinalHillRun(std::vector<std::string> watches = {})
+        : GardenRun(kFinalScene, std::move(watches)) {}
 
     glm::vec3 at(const std::string& path) { return object(path).position(); }
     bool holding(const std::string& item) {
@@ -37,7 +38,9 @@ public:
         return !player().holdingItem;
     }
     bool wallStands(const std::string& nightmare) { return find(nightmare + "/Wall") != nullptr; }
-    bool isKinematic(const std::string& item) { return engine().find(item)->getComponent<Rigidbody>()->isKinematic; }
+    bool isKinematic(const std::string& item) {
+        return engine().find(item)->getComponent<Rigidbody>()->isKinematic;
+    }
 };
 
 // Where things stand on the hill.

@@ -82,7 +82,8 @@ TEST(FinalShot, TheGoalHandsOverToTheClosingShotWhoseMomentsComeInOrder) {
     };
     // Set down in the frame of the tap's release; the frozen player is seen in the next one.
     EXPECT_NEAR(when("Player:PlayerControl.pausePlayer", "true"), 0, 0.1);
-    EXPECT_NEAR(when("Player/CameraAnchor:SceneObject.activeSelf", "false"), 4, 0.1) << "the cameras hand over 4 s later";
+    EXPECT_NEAR(when("Player/CameraAnchor:SceneObject.activeSelf", "false"), 4, 0.1)
+        << "the cameras hand over 4 s later";
     EXPECT_NEAR(when("VirtualCamera:SceneObject.activeSelf", "false"), 4, 0.1);
     EXPECT_NEAR(when("FinalStars:SceneObject.activeSelf", "true"), 4, 0.1);
 
@@ -103,8 +104,9 @@ TEST(FinalShot, TheGoalHandsOverToTheClosingShotWhoseMomentsComeInOrder) {
               when("IT_YellowStar:SceneObject.activeSelf", "false"))
         << "the star and its glow go together";
     ASSERT_TRUE(r.sceneAt.count(8));
-    EXPECT_NEAR(r.sceneAt.at(8) - placed - when("GameSystems/FadeOverlays/FadeOut:SceneObject.activeSelf", "true"), 8,
-                0.2)
+    EXPECT_NEAR(r.sceneAt.at(8) - placed -
+                    when("GameSystems/FadeOverlays/FadeOut:SceneObject.activeSelf", "true"),
+                8, 0.2)
         << "the ending loads 8 s after the screen began to fade";
     EXPECT_NE(std::find(r.soundStops.begin(), r.soundStops.end(), "StarlitTheme"), r.soundStops.end())
         << "the hill's music stops";
