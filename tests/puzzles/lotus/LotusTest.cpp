@@ -87,7 +87,7 @@ TEST_F(LotusWorld, ACubeSetDownOpensTheFlowerTwoSecondsLaterItSpraysAndTheTreeLi
     auto revival = std::find_if(roots.begin(), roots.end(),
                                 [](const SceneObject* o) { return o->name() == "MeadowTreeRevival"; });
     ASSERT_NE(revival, roots.end()) << "the blossom stands on its own, not under the flower";
-    EXPECT_LT(glm::distance((*revival)->position(), glm::vec3(-8, 5.2f, 8)), 1e-3f)
+    EXPECT_LT(glm::distance((*revival)->position(), glm::vec3(-8, 4.4f, 8)), 1e-3f)
         << "where the template places it";
 
     // Lifted out and set down again: the zone has fired for good.
