@@ -5,13 +5,17 @@
 // lantern carried out of the roots again before it is let go.
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueManager.h"
 #include "flow/GameManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "puzzles/lotus/MeadowPlay.h"
 
 namespace lv::test {
 namespace {
 
 struct Meadow : MeadowPlay {
+    using MeadowPlay::MeadowPlay;
     // The cube from beside the start onto the pond's stone, still held.
     void carryCubeOntoTheStone() {
         ASSERT_TRUE(liftItem("MeadowCube"));
@@ -123,6 +127,56 @@ TEST(MeadowEpisode, TheLanternTakenOutOfTheRootsBeforeLettingGoIsFreeAgain) {
     EXPECT_FALSE(m.run.component<GameManager>("GameSystems").episodeComplete);
     EXPECT_TRUE(m.liftItem("YellowLantern")) << "nothing holds it where it lies";
 }
+
+struct SignCase {
+    const char* name;
+    const char* sign;
+    glm::vec2 standAt; // where a player reading it stands, from the sign
+    const char* language;
+    const char* firstSentence;
+};
+
+class Signs : public ::testing::TestWithParam<SignCase> {};
+
+TEST_P(Signs, ASignReadsInTheDevicesLanguage) {
+    const SignCase& c = GetParam();
+    Meadow m(c.language);
+    const glm::vec3 sign = m.where(c.sign);
+    ASSERT_TRUE(m.walkTo(sign.x + c.standAt.x, sign.z + c.standAt.y));
+    m.run.runFor(0.5);
+    ASSERT_TRUE(m.control().nearNPC);
+    m.run.component<Button>("DialogueCanvas/TalkButton").click();
+    m.run.runFor(0.2);
+    DialogueManager& box = *DialogueManager::Instance;
+    ASSERT_TRUE(box.dialogueOn);
+    EXPECT_EQ(box.dialogueText->text, c.firstSentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeadowEpisode, Signs,
+    ::testing::Values(
+        SignCase{"LotusSignInEnglish",
+                 "LotusSign",
+                 {-0.7f, -0.7f},
+                 "English",
+                 "The lotus flowers on the pond are asleep. Something set down on the stone among them wakes "
+                 "them."},
+        SignCase{"LotusSignInKorean",
+                 "LotusSign",
+                 {-0.7f, -0.7f},
+                 "Korean",
+                 "연못 위의 연꽃들이 잠들어 있어요. 꽃들 사이의 돌 위에 무언가를 내려놓으면 깨어나요."},
+        SignCase{"TreeSignInEnglish",
+                 "TreeSign",
+                 {0.7f, -0.7f},
+                 "English",
+                 "This old tree dried up long ago. They say the lotus's water can wake it."},
+        SignCase{"TreeSignInKorean",
+                 "TreeSign",
+                 {0.7f, -0.7f},
+                 "Korean",
+                 "이 늙은 나무는 오래전에 말라 버렸어요. 연꽃의 물이 나무를 깨울 수 있대요."}),
+    [](const ::testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lv::test

@@ -26,9 +26,11 @@ class MeadowPlay {
 public:
     GameRun run;
 
-    MeadowPlay() {
-        run.start(kTutorialMeadow, {pressAt(5.3, "TutorialButton1"), pressAt(5.6, "TutorialButton2"),
-                                    pressAt(5.9, "TutorialButton3")});
+    explicit MeadowPlay(const std::string& systemLanguage = "English") {
+        run.start(kTutorialMeadow,
+                  {pressAt(5.3, "TutorialButton1"), pressAt(5.6, "TutorialButton2"),
+                   pressAt(5.9, "TutorialButton3")},
+                  systemLanguage);
         run.runUntil(6.2);
     }
 
