@@ -33,7 +33,7 @@ struct Meadow : MeadowPlay {
     void carryLanternToTheRoots() {
         ASSERT_TRUE(liftItem("YellowLantern"));
         const glm::vec3 tree = where("OldTree");
-        ASSERT_TRUE(walkTo(tree.x + 1.3f, tree.z - 0.6f, 10));
+        ASSERT_TRUE(walkTo(tree.x + 1.0f, tree.z - 0.5f, 10));
     }
 };
 
@@ -101,15 +101,22 @@ TEST(MeadowEpisode, TheLotusWakesTheTreeAndTheLanternAtItsRootsEndsTheEpisode) {
     EXPECT_TRUE(m.run.problems().empty());
 }
 
-TEST(MeadowEpisode, TheLanternAtTheDeadTreeDoesNothingUntilTheTreeLives) {
+TEST(MeadowEpisode, TheLanternLeftAtTheDeadTreeEndsTheEpisodeOnceTheTreeLives) {
     Meadow m;
     m.carryLanternToTheRoots();
     m.tapLow();
     ASSERT_FALSE(m.holding());
     m.run.runFor(4);
     EXPECT_FALSE(m.finaleShows());
-    EXPECT_FALSE(m.control().pausePlayer);
-    EXPECT_TRUE(m.liftItem("YellowLantern")) << "it can be taken on to the pond";
+    EXPECT_FALSE(m.control().pausePlayer) << "a dead tree takes nothing";
+
+    // Away round the lantern, not through it (a walk would kick it out of the roots).
+    const glm::vec3 tree = m.where("OldTree");
+    ASSERT_TRUE(m.walkTo(tree.x + 0.5f, tree.z - 3));
+    m.wakeTheTree();
+    m.run.runFor(0.1);
+    EXPECT_TRUE(m.finaleShows()) << "the living tree finds the lantern already among its roots";
+    ASSERT_TRUE(m.run.runUntil([&] { return m.run.sceneIndex() == kRainbowValleyScene; }, 12));
 }
 
 TEST(MeadowEpisode, TheLanternTakenOutOfTheRootsBeforeLettingGoIsFreeAgain) {
