@@ -1,6 +1,9 @@
 #include "platform/content/ObjectBuilder.h"
 
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/content/JsonFile.h"
 #include "platform/content/Registry.h"
@@ -9,6 +12,11 @@ namespace lv {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+
+struct TransparentHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",      "layer", "active",
                                                         "position", "rotation", "scale", "components",
@@ -238,26 +246,71 @@ void ObjectBuilder::applyOverrides(SceneObject* root, const nlohmann::json& set,
     }
 }
 
-SceneObject* ObjectBuilder::lookup(const std::string& rawPath, SceneObject* base,
-                                   const std::vector<SceneObject*>& roots) const {
-    std::string path = rawPath;
+// Objects by name: the roots given to resolve, and each parent's children, indexed the first time
+// a path passes through them. Same-named objects are tried in scene order, as a walk would.
+class ObjectBuilder::PathIndex {
+public:
+    explicit PathIndex(const std::vector<SceneObject*>& roots) : roots_(roots) {}
+
+    // The first of the roots named `first` under which `rest` leads to an object.
+    SceneObject* find(std::string_view first, std::string_view rest) {
+        if (!rootsByName_) {
+            rootsByName_.emplace();
+            for (SceneObject* r : roots_)
+                if (r->lifetime()->alive) (*rootsByName_)[r->name()].push_back(r);
+        }
+        auto it = rootsByName_->find(first);
+        if (it == rootsByName_->end()) return nullptr;
+        for (SceneObject* r : it->second)
+            if (SceneObject* o = descend(r, rest)) return o;
+        return nullptr;
+    }
+
+    // Like SceneObject::findChild: at each step the first child of that name.
+    SceneObject* descend(SceneObject* at, std::string_view path) {
+        while (!path.empty() && at) {
+            const size_t slash = path.find('/');
+            at = child(at, path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        return at;
+    }
+
+private:
+    using Names = std::unordered_map<std::string, std::vector<SceneObject*>, TransparentHash, std::equal_to<>>;
+
+    SceneObject* child(SceneObject* parent, std::string_view name) {
+        auto [it, fresh] = children_.try_emplace(parent);
+        if (fresh)
+            for (SceneObject* ch : parent->children())
+                if (!ch->destroyPending()) it->second.try_emplace(ch->name(), ch);
+        auto found = it->second.find(name);
+        return found == it->second.end() ? nullptr : found->second;
+    }
+
+    const std::vector<SceneObject*>& roots_;
+    std::optional<Names> rootsByName_;
+    std::unordered_map<const SceneObject*,
+                       std::unordered_map<std::string, SceneObject*, TransparentHash, std::equal_to<>>>
+        children_;
+};
+
+SceneObject* ObjectBuilder::lookup(const std::string& rawPath, SceneObject* base, PathIndex& index) const {
+    std::string_view path = rawPath;
     const bool scenePath = !base || (!path.empty() && path[0] == '/');
     if (!path.empty() && path[0] == '/') path = path.substr(1);
-    if (!scenePath) return path.empty() || path == "." ? base : base->findChild(path);
+    if (!scenePath) return path.empty() || path == "." ? base : index.descend(base, path);
     const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    for (SceneObject* r : roots)
-        if (r->lifetime()->alive && r->name() == first) {
-            SceneObject* o = rest.empty() ? r : r->findChild(rest);
-            if (o) return o;
-        }
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    if (SceneObject* o = index.find(first, rest)) return o;
     return engine_.findByPath(path);
 }
 
 void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
     std::vector<Deferred> work = std::move(deferred_);
     deferred_.clear();
+    PathIndex index(sceneRoots);
     for (Deferred& d : work) {
         if (d.path.empty() && !d.base) { // an empty scene path is no reference
             d.assign(nullptr);
@@ -265,7 +318,7 @@ void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
         }
         const bool scenePath = !d.base || (!d.path.empty() && d.path[0] == '/');
         if (scenePath && d.base && skipScenePaths_) continue;
-        SceneObject* o = lookup(d.path, d.base, sceneRoots);
+        SceneObject* o = lookup(d.path, d.base, index);
         if (!o) {
             problem(d.file, d.jsonPath,
                     "no object at path '" + d.path + "'" +

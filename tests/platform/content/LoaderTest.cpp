@@ -99,3 +99,22 @@ TEST_F(ContentFixture, MissingBuildListAndSceneIndexOutsideItAreReported) {
     ASSERT_FALSE(content().validateAll().empty());
     EXPECT_THAT(content().validateAll()[0].text(), HasSubstr("build.json: cannot open the file"));
 }
+
+TEST_F(ContentFixture, SameNamedObjectsResolveInSceneOrderAsAWalkWould) {
+    write("scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "User", "components": [{"type": "Door", "target": "Room/Lamp",
+                                       "hinges": ["Room", "Room/Slot", "Room/Slot/Pin"]}]},
+      {"name": "Room", "children": [{"name": "Slot"}]},
+      {"name": "Room", "children": [{"name": "Lamp"}, {"name": "Slot", "children": [{"name": "Pin"}]}]}
+    ]})");
+    scenes({"scenes/A.json"});
+    ASSERT_TRUE(engine.loadSceneNow((content(), 0)));
+    const auto& roots = engine.roots();
+    ASSERT_EQ(roots.size(), 3u);
+    auto* d = roots[0]->getComponent<Door>();
+    EXPECT_EQ(d->target.get(), roots[2]->findChild("Lamp")) << "the first room with a lamp";
+    ASSERT_EQ(d->hinges.size(), 3u);
+    EXPECT_EQ(d->hinges[0].get(), roots[1]);
+    EXPECT_EQ(d->hinges[1].get(), roots[1]->findChild("Slot"));
+    EXPECT_EQ(d->hinges[2].get(), roots[2]->findChild("Slot/Pin"));
+}
