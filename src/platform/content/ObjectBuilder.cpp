@@ -277,7 +277,8 @@ public:
     }
 
 private:
-    using Names = std::unordered_map<std::string, std::vector<SceneObject*>, TransparentHash, std::equal_to<>>;
+    using Names =
+        std::unordered_map<std::string, std::vector<SceneObject*>, TransparentHash, std::equal_to<>>;
 
     SceneObject* child(SceneObject* parent, std::string_view name) {
         auto [it, fresh] = children_.try_emplace(parent);
