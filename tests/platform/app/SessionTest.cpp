@@ -10,6 +10,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Session.h"
+#include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
 using namespace lv;
@@ -102,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadArgs{{"--dt", "0"}, "--dt needs a frame delta"},
                                            BadArgs{{"--screen", "1280"}, "--screen needs a size"},
                                            BadArgs{{"--watch", "Player.speed"}, "--watch needs"},
-                                           BadArgs{{"--frobnicate"}, "unknown option '--frobnicate'"}));
+                                           BadArgs{{"--frobnicate"}, "unknown option '--frobnicate'"}),
+                         lv::test::caseNames([](const BadArgs& c) {
+                             std::string n;
+                             for (const std::string& a : c.args)
+                                 n += a + " ";
+                             return lv::test::wordsName(n);
+                         }));
 
 TEST(CommandLine, ReadsEveryOption) {
     const char* argv[] = {"lanternvale", "--headless", "--scene", "3",       "--seconds",         "2.5",

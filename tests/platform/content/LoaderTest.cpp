@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ContentFixture.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 using namespace lv::test;
@@ -91,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "/objects/0/children/0/template: no template named 'Missing'"},
         BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "spawn": "Nope"}]}]})",
                    "/components/0/spawn: no template named 'Nope'"},
-        BadContent{R"({"objects": [{"name": "G", "layer": 40}]})", "/objects/0/layer: a layer is 0...31"}));
+        BadContent{R"({"objects": [{"name": "G", "layer": 40}]})", "/objects/0/layer: a layer is 0...31"}),
+    lv::test::caseNames([](const BadContent& c) {
+        return lv::test::wordsName(lv::test::reasonOf(c.expected));
+    }));
 
 TEST_F(ContentFixture, MissingBuildListAndSceneIndexOutsideItAreReported) {
     EXPECT_EQ(content().sceneCount(), 0);
