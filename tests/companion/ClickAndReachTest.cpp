@@ -40,7 +40,7 @@ TEST_F(ClickSoundTest, StaysQuietUntilClickedThenClicksQuietlyOverWhatPlays) {
     ASSERT_EQ(sound->started().size(), before + 1);
     EXPECT_TRUE(sound->started().back().oneShot);
     EXPECT_EQ(sound->started().back().clip, "Click");
-    EXPECT_FLOAT_EQ(sound->started().back().volume, ClickSound::kVolume);
+    EXPECT_FLOAT_EQ(sound->started().back().volume, 0.2f);
 }
 
 class Reach : public GameWorld {
