@@ -40,13 +40,13 @@ void Trace::line(const std::string& key, const std::string& jsonValue, const std
 }
 
 // "Player/Model:PlayerControl.walkSpeed" -> the field's JSON value, or null when not there.
-std::string Trace::readWatch(const std::string& spec) const {
-    const size_t colon = spec.rfind(':');
-    const size_t dot = spec.find('.', colon);
-    SceneObject* o = engine_->findByPath(spec.substr(0, colon));
+std::string Trace::readWatch(const std::string& watched) const {
+    const size_t colon = watched.rfind(':');
+    const size_t dot = watched.find('.', colon);
+    SceneObject* o = engine_->findByPath(watched.substr(0, colon));
     if (!o) return "null";
-    const std::string type = spec.substr(colon + 1, dot - colon - 1);
-    const std::string field = spec.substr(dot + 1);
+    const std::string type = watched.substr(colon + 1, dot - colon - 1);
+    const std::string field = watched.substr(dot + 1);
     for (Component* c : o->components()) {
         if (c->typeName() != type) continue;
         const ComponentType* info = registry_->typeOf(*c);
@@ -60,11 +60,11 @@ std::string Trace::readWatch(const std::string& spec) const {
 
 void Trace::endFrame() {
     for (Watch& w : watches_) {
-        std::string now = readWatch(w.spec);
+        std::string now = readWatch(w.watched);
         if (w.seen && now == w.last) continue;
         w.seen = true;
         w.last = now;
-        line("watch", nlohmann::json(w.spec).dump(), ",\"value\":" + now);
+        line("watch", nlohmann::json(w.watched).dump(), ",\"value\":" + now);
     }
     out_.flush();
 }

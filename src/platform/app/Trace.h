@@ -21,13 +21,13 @@ public:
 
 private:
     void line(const std::string& key, const std::string& jsonValue, const std::string& extra = "");
-    std::string readWatch(const std::string& spec) const;
+    std::string readWatch(const std::string& watched) const;
 
     std::ofstream out_;
     Engine* engine_ = nullptr;
     const ComponentRegistry* registry_ = nullptr;
     struct Watch {
-        std::string spec;
+        std::string watched;
         std::string last;
         bool seen = false;
     };

@@ -51,8 +51,8 @@ bool ObjectBuilder::hasAsset(std::string_view kind, std::string_view name) {
     return assets_ && assets_->hasAsset(kind, name);
 }
 
-bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& spec, const std::string& ptr) {
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const std::string& ptr) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
         ptr_ = jsonPointerAppend(ptr, key);
         const nlohmann::json& v = it.value();
@@ -95,20 +95,20 @@ bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& spec, 
     return true;
 }
 
-SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* parent, const std::string& file,
+SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
                                   const std::string& jsonPath, bool asTemplate) {
     const std::string savedFile = file_;
     SceneObject* savedBase = base_;
     file_ = file;
     ptr_ = jsonPath;
-    if (!spec.is_object()) {
-        error("expected an object, got " + detail::jsonTypeName(spec));
+    if (!entry.is_object()) {
+        error("expected an object, got " + detail::jsonTypeName(entry));
         file_ = savedFile;
         return nullptr;
     }
     SceneObject* o = nullptr;
-    if (auto t = spec.find("template"); t != spec.end()) {
-        // An instance: build the template's tree, then apply this spec on top of its root.
+    if (auto t = entry.find("template"); t != entry.end()) {
+        // An instance: build the template's tree, then apply this entry's own keys on top of its root.
         ptr_ = jsonPointerAppend(jsonPath, "template");
         if (!t->is_string()) {
             error("expected a template name");
@@ -136,15 +136,15 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* paren
         base_ = asTemplate ? o : savedBase;
     } else {
         std::string name = "Object";
-        if (auto n = spec.find("name"); n != spec.end() && n->is_string()) name = n->get<std::string>();
+        if (auto n = entry.find("name"); n != entry.end() && n->is_string()) name = n->get<std::string>();
         o = engine_.createObject(name, parent);
         if (asTemplate) base_ = o;
     }
 
-    applyObjectKeys(o, spec, jsonPath);
-    if (auto c = spec.find("components"); c != spec.end())
+    applyObjectKeys(o, entry, jsonPath);
+    if (auto c = entry.find("components"); c != entry.end())
         readComponents(o, *c, jsonPointerAppend(jsonPath, "components"));
-    if (auto ch = spec.find("children"); ch != spec.end()) {
+    if (auto ch = entry.find("children"); ch != entry.end()) {
         const std::string cptr = jsonPointerAppend(jsonPath, "children");
         if (!ch->is_array()) {
             ptr_ = cptr;
@@ -154,7 +154,8 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* paren
                 build((*ch)[i], o, file, jsonPointerAppend(cptr, i), false);
         }
     }
-    if (auto s = spec.find("set"); s != spec.end()) applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
+    if (auto s = entry.find("set"); s != entry.end())
+        applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
 
     file_ = savedFile;
     base_ = savedBase;
@@ -165,15 +166,15 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
     ptr_ = ptr;
     if (!list.is_array()) return error("expected a list of components");
     for (size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& spec = list[i];
+        const nlohmann::json& entry = list[i];
         const std::string cptr = jsonPointerAppend(ptr, i);
         ptr_ = cptr;
-        if (!spec.is_object()) {
+        if (!entry.is_object()) {
             error("expected a component object");
             continue;
         }
-        auto t = spec.find("type");
-        if (t == spec.end() || !t->is_string()) {
+        auto t = entry.find("type");
+        if (t == entry.end() || !t->is_string()) {
             error("a component needs a \"type\"");
             continue;
         }
@@ -184,7 +185,7 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
             continue;
         }
         Component* c = o->attach(type->create());
-        for (auto it = spec.begin(); it != spec.end(); ++it) {
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
             ptr_ = jsonPointerAppend(cptr, it.key());
             if (it.key() == "type" || it.key() == "comment") continue;
             if (it.key() == "enabled") {
