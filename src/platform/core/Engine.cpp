@@ -94,7 +94,7 @@ SceneObject* Engine::findByPath(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (SceneObject* r : roots_) {
-        if (r->name_ != first || r->destroyPending()) continue;
+        if (r->name_ != first || r->destroyPending() || !r->life_->alive) continue;
         if (slash == std::string_view::npos) return r;
         if (SceneObject* o = r->findChild(path.substr(slash + 1))) return o;
     }
@@ -418,7 +418,7 @@ void Engine::unlinkFromParent(SceneObject* o) {
     o->parent_ = nullptr;
 }
 
-void Engine::destroyNow(SceneObject* o) {
+void Engine::destroyNow(SceneObject* o, bool unlink) {
     // Switch the subtree off first (onDisable), then close it, then onDestroy, then empty every
     // handle. While closed the tree keeps its shape: onDestroy may read it, but moves into or out
     // of it are refused, and what is created under it during onDestroy is taken along.
@@ -454,7 +454,7 @@ void Engine::destroyNow(SceneObject* o) {
     }
     for (SceneObject* x : subtree)
         x->life_->alive = false;
-    unlinkFromParent(o);
+    if (unlink) unlinkFromParent(o);
     listsDirty_ = true;
     graveyard_.insert(graveyard_.end(), subtree.begin(), subtree.end());
 }
@@ -567,9 +567,11 @@ void Engine::applySceneChange() {
 
 void Engine::activate(std::shared_ptr<PreparedScene> scene) {
     forEachService([&](EngineService& s) { s.beforeSceneUnload(); });
+    // The old roots leave the root list in one sweep: one by one, each would search the list.
     const std::vector<SceneObject*> old = roots_;
     for (SceneObject* r : old)
-        if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r);
+        if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r, false);
+    std::erase_if(roots_, [](SceneObject* r) { return !r->life_->alive; });
     flushDestroyed();
     sceneActivatedFrame_ = time_.frame;
     activeScene_.index = scene->index;

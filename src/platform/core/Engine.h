@@ -236,7 +236,7 @@ private:
     void sweepTimed();
     void destroyTimedOf(const Component* c);
     void flushDestroyed();
-    void destroyNow(SceneObject* o);
+    void destroyNow(SceneObject* o, bool unlink = true);
     void unlinkFromParent(SceneObject* o);
     void compactLists();
     std::shared_ptr<PreparedScene> prepareScene(int index);
