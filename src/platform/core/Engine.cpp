@@ -376,11 +376,12 @@ void Engine::runTimed() {
         }
         bool due = false;
         bool threw = false;
-        guard(owner, ("sequence " + t.name + " wait").c_str(), [&] {
-            threw = true;
-            due = timedDue(t);
-            threw = false;
-        });
+        guard(owner, (t.name.empty() ? std::string("sequence wait") : "sequence " + t.name + " wait").c_str(),
+              [&] {
+                  threw = true;
+                  due = timedDue(t);
+                  threw = false;
+              });
         if (threw) { // a wait that cannot be decided ends its sequence, as a throwing body does
             t.finished = true;
             continue;
