@@ -39,14 +39,14 @@ public:
 
 private:
     void line(const std::string& key, const std::string& jsonValue, const std::string& extra = "");
-    std::string readWatch(const std::string& spec) const;
+    std::string readWatch(const std::string& watched) const;
     void soundLine(const SoundEvent& event);
 
     std::ofstream out_;
     Engine* engine_ = nullptr;
     const ComponentRegistry* registry_ = nullptr;
     struct Watch {
-        std::string spec;
+        std::string watched;
         std::string last;
         bool seen = false;
     };

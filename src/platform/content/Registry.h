@@ -100,7 +100,7 @@ public:
         type->name = name;
         type->type = typeid(T);
         type->create = [name] {
-            auto c = std::make_unique<T>();
+            auto c = makeComponent<T>();
             c->setTypeName(name);
             return std::unique_ptr<Component>(std::move(c));
         };
