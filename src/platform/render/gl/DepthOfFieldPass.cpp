@@ -31,7 +31,8 @@ void DepthOfFieldPass::HalfBuffer::ensure(glm::ivec2 want) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("depth-of-field buffer is incomplete (status " + std::to_string(status) + ")");
+        throw std::runtime_error("depth-of-field buffer is incomplete (status " + std::to_string(status) +
+                                 ")");
 }
 
 DepthOfFieldPass::DepthOfFieldPass()

@@ -198,8 +198,10 @@ uniform sampler2D uDepth;
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
-    // The bilinear read averages the four full-size pixels under this one.
-    fragColour = vec4(texture(uColour, vUv).rgb, blurShare(texture(uDepth, vUv).r));
+    // The bilinear read averages the four full-size pixels under this one; depth is not
+    // filtered, so one of them stands for the blur.
+    ivec2 full = min(ivec2(gl_FragCoord.xy) * 2, textureSize(uDepth, 0) - 1);
+    fragColour = vec4(texture(uColour, vUv).rgb, blurShare(texelFetch(uDepth, full, 0).r));
 }
 )";
 
@@ -241,8 +243,10 @@ uniform sampler2D uGathered;
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
-    vec3 sharp = texture(uColour, vUv).rgb;
-    float radius = blurShare(texture(uDepth, vUv).r) * uMaxRadius;
+    // Unfiltered reads of this very pixel: the cheapest a software renderer has.
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 sharp = texelFetch(uColour, pixel, 0).rgb;
+    float radius = blurShare(texelFetch(uDepth, pixel, 0).r) * uMaxRadius;
     // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
     float t = clamp((radius - 0.5) / 1.5, 0.0, 1.0);
     vec3 colour = t > 0.0 ? mix(sharp, texture(uGathered, vUv).rgb, t) : sharp;
