@@ -1,10 +1,10 @@
 #include "platform/audio/AudioRegistration.h"
 
-#include "platform/content/ContentAssetCache.h"
 #include "platform/audio/AudioClipFile.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/content/Registry.h"
 
 namespace lv {
