@@ -67,12 +67,12 @@ std::string parameterValue(const Animator& animator, const std::string& name) {
 
 } // namespace
 
-bool Trace::validWatch(const std::string& spec) {
-    if (spec == kTimeScale) return true;
-    const size_t colon = spec.rfind(':');
+bool Trace::validWatch(const std::string& watched) {
+    if (watched == kTimeScale) return true;
+    const size_t colon = watched.rfind(':');
     if (colon == std::string::npos) return false;
-    const size_t dot = spec.find('.', colon);
-    return dot != std::string::npos && dot > colon + 1 && dot + 1 < spec.size();
+    const size_t dot = watched.find('.', colon);
+    return dot != std::string::npos && dot > colon + 1 && dot + 1 < watched.size();
 }
 
 bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistry& registry,

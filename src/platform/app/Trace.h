@@ -30,7 +30,7 @@ struct SoundEvent;
 class Trace : public EngineService {
 public:
     // Whether a --watch argument has one of the shapes above.
-    static bool validWatch(const std::string& spec);
+    static bool validWatch(const std::string& watched);
 
     // Opens the file; false when it cannot be written.
     bool open(const std::string& file, Engine& engine, const ComponentRegistry& registry,
