@@ -148,7 +148,7 @@ def player_body(m):
     """Unit capsule frame (radius 0.5, height 2): the clips scale it to the tunic's size."""
     m.cone(TUNIC, (0, -0.35, 0), 0.5, 0.42, 1.3)       # skirt of the tunic, widest at the hem
     m.cone(TUNIC, (0, 0.55, 0), 0.42, 0.36, 0.7)        # chest
-    m.cone(TUNIC_DARK, (0, 0.95, 0), 0.36, 0.22, 0.12)  # shoulders into the collar
+    m.cone(TUNIC_DARK, (0, 0.94, 0), 0.36, 0.22, 0.12)  # shoulders into the collar
     m.cone(TUNIC_DARK, (0, -0.98, 0), 0.5, 0.5, 0.06)   # hem band
     m.cone(BELT, (0, 0.18, 0), 0.44, 0.44, 0.16)
     m.box(BUCKLE, (0, 0.18, 0.44), (0.16, 0.13, 0.04))
@@ -240,13 +240,13 @@ def tree_pine(m):
 
 def rock_round(m):
     """The unit sphere's frame (diameter 1): a lumpy boulder, tinted by the scene."""
-    m.ball(WHITE, (0, -0.04, 0), 0.5, scale=(1.0, 0.88, 0.95), subdiv=2, jitter=0.12, seed=7)
+    m.ball(WHITE, (0, 0, 0), 0.47, scale=(1.0, 0.96, 1.0), subdiv=2, jitter=0.08, seed=7)
 
 
 def rock_block(m):
     """The unit box's frame: a chipped block of stone, tinted by the scene."""
     def build(b):
-        bmesh.ops.create_cube(b, size=1.0)
+        bmesh.ops.create_cube(b, size=0.94)
         bmesh.ops.bevel(b, geom=list(b.edges), offset=0.12, segments=1, affect="EDGES")
         rng = random.Random(11)
         for v in b.verts:
@@ -276,7 +276,7 @@ def lantern_post(m):
 
 def spire(m):
     """The unit cylinder's frame (radius 0.5, height 2): an eight-sided needle on a stepped foot."""
-    m.cone(WHITE, (0, -0.92, 0), 0.55, 0.5, 0.16, segments=8)
+    m.cone(WHITE, (0, -0.92, 0), 0.5, 0.46, 0.16, segments=8)
     m.cone(WHITE, (0, -0.05, 0), 0.42, 0.3, 1.6, segments=8)
     m.cone(WHITE, (0, 0.875, 0), 0.3, 0.0, 0.25, segments=8)
 
