@@ -129,11 +129,8 @@ std::vector<std::string> Content::assetNames(std::string_view kind) const {
 std::optional<std::string> Content::readText(std::string_view name) const {
     auto path = assetPath("text", name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    return readRegularFile(*path, error);
 }
 
 // --- Templates

@@ -38,6 +38,9 @@ public:
     void deferObject(std::string path, std::function<std::string(SceneObject*)> assign) override;
     bool hasAsset(std::string_view kind, std::string_view name) override;
     const ComponentRegistry* registry() const override { return &registry_; }
+    std::optional<int> sceneCount() const override {
+        return assets_ ? std::optional<int>(assets_->sceneCount()) : std::nullopt;
+    }
 
 private:
     struct Deferred {
