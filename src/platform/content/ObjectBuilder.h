@@ -64,6 +64,9 @@ private:
     std::string file_, ptr_;
     SceneObject* base_ = nullptr;
     int templateDepth_ = 0;
+    int nesting_ = 0;
+    size_t objectCount_ = 0;
+    bool tooMany_ = false; // reported once; nothing more is built
     bool skipScenePaths_ = false;
 };
 

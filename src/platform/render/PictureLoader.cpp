@@ -148,6 +148,17 @@ std::optional<Image> loadPicture(const std::filesystem::path& file, std::string&
         return std::nullopt;
     }
     int w = 0, h = 0, channels = 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
+    // The header is checked first: a picture that claims to be vast would be allocated in full.
+    if (!stbi_info_from_memory(data, int(bytes->size()), &w, &h, &channels)) {
+        error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "is not a picture");
+        return std::nullopt;
+    }
+    if (w > 8192 || h > 8192) {
+        error = file.string() + ": the picture is " + std::to_string(w) + "x" + std::to_string(h) +
+                " pixels (at most 8192x8192)";
+        return std::nullopt;
+    }
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), int(bytes->size()),
                                             &w, &h, &channels, 4);
     if (!pixels) {
