@@ -256,6 +256,8 @@ std::optional<ModelData> loadModel(const std::filesystem::path& file, std::strin
     const bool ok = binary ? loader.LoadBinaryFromFile(&model, &err, &warn, file.string())
                            : loader.LoadASCIIFromFile(&model, &err, &warn, file.string());
     if (!ok) {
+        while (!err.empty() && (err.back() == '\n' || err.back() == ' '))
+            err.pop_back();
         error = file.string() + ": " + (err.empty() ? "could not be read as glTF" : err);
         return std::nullopt;
     }
