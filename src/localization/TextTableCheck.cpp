@@ -55,7 +55,8 @@ std::vector<ContentProblem> checkTextTable(const Content& content) {
         }
         if (c == '"') quoteOpen = !quoteOpen;
         if (c == '\n') {
-            if (quoteOpen) problems.push_back({file, where(line), "a double quote is not closed on its line"});
+            if (quoteOpen)
+                problems.push_back({file, where(line), "a double quote is not closed on its line"});
             quoteOpen = false;
             ++line;
         }

@@ -106,11 +106,12 @@ bool Session::start() {
 bool Session::playScript() {
     ParsedScript script = loadInputScript(options_.inputScript);
     for (const ScriptEvent& e : script.events)
-        if (const auto* push = std::get_if<JoystickPush>(&e.action); push && !Joysticks::isKnownName(push->name))
-            script.problems.push_back(
-                {e.line, "unknown joystick \"" + push->name + "\" (expected one of " + Joysticks::knownNames() + ")"});
+        if (const auto* push = std::get_if<JoystickPush>(&e.action);
+            push && !Joysticks::isKnownName(push->name))
+            script.problems.push_back({e.line, "unknown joystick \"" + push->name + "\" (expected one of " +
+                                                   Joysticks::knownNames() + ")"});
     std::stable_sort(script.problems.begin(), script.problems.end(),
-              [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
+                     [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
     if (!script.problems.empty()) {
         for (const ScriptProblem& p : script.problems)
             engine_->log().error(describeProblem(options_.inputScript, p));

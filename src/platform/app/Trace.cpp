@@ -31,7 +31,8 @@ double rounded(double v, double places) {
 }
 
 std::string vectorValue(const glm::vec3& v, double places) {
-    return nlohmann::json::array({rounded(v.x, places), rounded(v.y, places), rounded(v.z, places)}).dump(-1, ' ', false, kReplaceBadBytes);
+    return nlohmann::json::array({rounded(v.x, places), rounded(v.y, places), rounded(v.z, places)})
+        .dump(-1, ' ', false, kReplaceBadBytes);
 }
 
 // "Path:Transform.<name>", or "" when the name is not one of them.
@@ -91,7 +92,8 @@ bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistr
              level == LogLevel::Info ? "" : std::string(",\"level\":\"") + logLevelName(level) + "\"");
     });
     engine.onSceneActivated([this](const SceneInfo& s) {
-        line("scene", nlohmann::json{{"index", s.index}, {"name", s.name}}.dump(-1, ' ', false, kReplaceBadBytes));
+        line("scene",
+             nlohmann::json{{"index", s.index}, {"name", s.name}}.dump(-1, ' ', false, kReplaceBadBytes));
     });
     if (auto* audio = engine.service<AudioSystem>())
         audio->addListener([this](const SoundEvent& event) { soundLine(event); });
@@ -101,8 +103,9 @@ bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistr
 void Trace::line(const std::string& key, const std::string& jsonValue, const std::string& extra) {
     if (!out_) return;
     const Time& t = engine_->time();
-    out_ << "{\"frame\":" << t.frame << ",\"t\":" << nlohmann::json(roundedTime(t.realTime)).dump(-1, ' ', false, kReplaceBadBytes) << ",\""
-         << key << "\":" << jsonValue << extra << "}\n";
+    out_ << "{\"frame\":" << t.frame
+         << ",\"t\":" << nlohmann::json(roundedTime(t.realTime)).dump(-1, ' ', false, kReplaceBadBytes)
+         << ",\"" << key << "\":" << jsonValue << extra << "}\n";
 }
 
 void Trace::soundLine(const SoundEvent& event) {
@@ -123,7 +126,8 @@ void Trace::soundLine(const SoundEvent& event) {
 
 // "Player/Model:PlayerControl.walkSpeed" -> the value's JSON, or null when it is not there.
 std::string Trace::readWatch(const std::string& spec) const {
-    if (spec == kTimeScale) return nlohmann::json(engine_->time().timeScale).dump(-1, ' ', false, kReplaceBadBytes);
+    if (spec == kTimeScale)
+        return nlohmann::json(engine_->time().timeScale).dump(-1, ' ', false, kReplaceBadBytes);
     const size_t colon = spec.rfind(':');
     const size_t dot = spec.find('.', colon);
     SceneObject* o = engine_->findByPath(spec.substr(0, colon));

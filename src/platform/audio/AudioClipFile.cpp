@@ -1,9 +1,8 @@
 #include "platform/audio/AudioClipFile.h"
 
-
-#include "platform/content/JsonFile.h"
 #include "platform/audio/SoundDescriptionFile.h"
 #include "platform/audio/WavFile.h"
+#include "platform/content/JsonFile.h"
 
 namespace lv {
 

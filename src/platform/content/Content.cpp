@@ -82,7 +82,8 @@ Content::Content(Engine& engine, fs::path root, const ComponentRegistry& registr
         impl_->buildListProblems.push_back({"build.json", "/scenes", "expected a list of scenes"});
         return;
     }
-    if (scenes->empty()) impl_->buildListProblems.push_back({"build.json", "/scenes", "the list of scenes is empty"});
+    if (scenes->empty())
+        impl_->buildListProblems.push_back({"build.json", "/scenes", "the list of scenes is empty"});
     for (size_t i = 0; i < scenes->size(); ++i) {
         const auto& s = (*scenes)[i];
         const std::string at = jsonPointerAppend("/scenes", i);
@@ -258,7 +259,8 @@ std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
     }
     const SceneEntry& entry = impl_->scenes[size_t(index)];
     if (entry.file.empty()) {
-        error = "build.json: " + jsonPointerAppend("/scenes", size_t(index)) + ": the entry names no usable scene file";
+        error = "build.json: " + jsonPointerAppend("/scenes", size_t(index)) +
+                ": the entry names no usable scene file";
         return nullptr;
     }
     std::string parseError;

@@ -1,12 +1,12 @@
 #pragma once
 // How a field of each C++ type is read from and written to content JSON. Specialise FieldTraits<T>
 // for a new kind (audio clips and pictures do) with kind(), read() and write().
+#include <cmath>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -42,8 +42,8 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
                                            size_t maxBytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = errno == ENOENT ? "the file does not exist" : "cannot open the file (" +
-                                                                  std::string(std::strerror(errno)) + ")";
+        error = errno == ENOENT ? "the file does not exist"
+                                : "cannot open the file (" + std::string(std::strerror(errno)) + ")";
         return std::nullopt;
     }
     struct FdCloser {
@@ -94,8 +94,10 @@ std::optional<nlohmann::json> parseJsonText(const std::string& text, std::string
         std::string place = "line 1, column 1";
         if (const size_t open = what.find('\''); open != std::string::npos) {
             const size_t close = what.find('\'', open + 1);
-            const std::string token = what.substr(open + 1, close == std::string::npos ? 0 : close - open - 1);
-            if (const size_t at = token.empty() ? std::string::npos : text.find(token); at != std::string::npos)
+            const std::string token =
+                what.substr(open + 1, close == std::string::npos ? 0 : close - open - 1);
+            if (const size_t at = token.empty() ? std::string::npos : text.find(token);
+                at != std::string::npos)
                 place = lineAndColumn(text, at + 1);
         }
         error = place + ": " + what;

@@ -86,8 +86,9 @@ public:
             if (j.is_array())
                 for (const nlohmann::json& e : j)
                     bad = bad || outside(e);
-            if (bad) return ctx.error("expected a number from " + detail::shortNumber(lo) + " to " +
-                                      detail::shortNumber(hi));
+            if (bad)
+                return ctx.error("expected a number from " + detail::shortNumber(lo) + " to " +
+                                 detail::shortNumber(hi));
             read(c, j, ctx);
         };
         return *this;

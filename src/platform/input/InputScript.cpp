@@ -126,7 +126,8 @@ void readJoystick(Fields& f, double t, std::vector<ScriptEvent>& out) {
 void readKey(Fields& f, double t, std::vector<ScriptEvent>& out) {
     std::string key = normalizedKeyName(f.text("key"));
     if (!isKnownKeyName(key))
-        throw BadLine{"unknown key \"" + key + "\" (a character such as \"a\", or a named key such as \"space\")"};
+        throw BadLine{"unknown key \"" + key +
+                      "\" (a character such as \"a\", or a named key such as \"space\")"};
     out.push_back({t, 0, InputEvent::keyEvent(f.boolean("down"), std::move(key))});
 }
 
@@ -287,7 +288,8 @@ ParsedScript parseInputScript(std::string_view text) {
             } catch (const json::exception& e) {
                 // A number too large for a double, say.
                 std::string what = e.what();
-                throw BadLine{"bad JSON: " + what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2)};
+                throw BadLine{"bad JSON: " +
+                              what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2)};
             }
             if (!line.is_object())
                 throw BadLine{"a line must be a JSON object, got " + std::string(line.type_name())};

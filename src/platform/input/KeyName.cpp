@@ -16,11 +16,12 @@ std::string normalizedKeyName(std::string_view name) {
 bool isKnownKeyName(std::string_view name) {
     if (name.size() == 1) return name[0] > ' ' && name[0] <= '~';
     static const char* const kNamed[] = {
-        "space", "return", "escape", "tab", "backspace", "delete", "insert", "home", "end", "pageup",
-        "pagedown", "up", "down", "left", "right", "left shift", "right shift", "left ctrl", "right ctrl",
-        "left alt", "right alt", "left gui", "right gui", "capslock", "numlock", "scrolllock",
-        "printscreen", "pause", "menu", "keypad enter", "keypad +", "keypad -", "keypad *", "keypad /",
-        "keypad .", "keypad =", "enter"};
+        "space",    "return",       "escape",      "tab",       "backspace",  "delete",      "insert",
+        "home",     "end",          "pageup",      "pagedown",  "up",         "down",        "left",
+        "right",    "left shift",   "right shift", "left ctrl", "right ctrl", "left alt",    "right alt",
+        "left gui", "right gui",    "capslock",    "numlock",   "scrolllock", "printscreen", "pause",
+        "menu",     "keypad enter", "keypad +",    "keypad -",  "keypad *",   "keypad /",    "keypad .",
+        "keypad =", "enter"};
     for (const char* n : kNamed)
         if (name == n) return true;
     auto digitsFrom = [&](std::string_view prefix, int lo, int hi) {

@@ -53,7 +53,8 @@ bool readNumber(const nlohmann::json& d, const char* key, float& out, float min,
     if (!d.contains(key)) return true;
     const nlohmann::json& v = d[key];
     constexpr double kMost = 4096; // no picture is larger, so no radius or border need be
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > kMost) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min ||
+        v.get<double>() > kMost) {
         error = std::string("/") + key + ": expected a number from " + std::to_string(int(min)) + " to 4096";
         return false;
     }
@@ -159,8 +160,8 @@ std::optional<Image> loadPicture(const std::filesystem::path& file, std::string&
                 " pixels (at most 8192x8192)";
         return std::nullopt;
     }
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), int(bytes->size()),
-                                            &w, &h, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                            int(bytes->size()), &w, &h, &channels, 4);
     if (!pixels) {
         error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot be read");
         return std::nullopt;

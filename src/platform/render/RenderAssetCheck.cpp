@@ -10,9 +10,11 @@ namespace {
 
 // The loaders name the file at the start of their message ("<path>: <where>: <what>"); the
 // report names it relative to the content folder instead.
-ContentProblem problemOf(const Content& content, const std::filesystem::path& path, const std::string& error) {
+ContentProblem problemOf(const Content& content, const std::filesystem::path& path,
+                         const std::string& error) {
     std::string reason = error;
-    if (const std::string prefix = path.string() + ": "; reason.starts_with(prefix)) reason.erase(0, prefix.size());
+    if (const std::string prefix = path.string() + ": "; reason.starts_with(prefix))
+        reason.erase(0, prefix.size());
     std::string place = "/";
     if (reason.starts_with("/"))
         if (const size_t colon = reason.find(": "); colon != std::string::npos) {

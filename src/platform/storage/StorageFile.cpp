@@ -159,13 +159,14 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
         std::string pattern = temp.string() + ".XXXXXX";
         const int made = ::mkstemp(pattern.data());
         if (made < 0) {
-            error = "a folder " + quoted(temp) + " is in the way and no other temporary file can be made: " +
-                    describeErrno(errno);
+            error = "a folder " + quoted(temp) +
+                    " is in the way and no other temporary file can be made: " + describeErrno(errno);
             return false;
         }
         opened = made;
         ::fchmod(made, 0644);
-        if (notice) *notice = "a folder " + quoted(temp) + " is in the way of the temporary file; saved beside it";
+        if (notice)
+            *notice = "a folder " + quoted(temp) + " is in the way of the temporary file; saved beside it";
         temp = pattern;
     } else if (err) {
         error = "cannot remove old temporary file " + quoted(temp) + ": " + describeErrno(err);

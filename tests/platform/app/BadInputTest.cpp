@@ -95,7 +95,8 @@ TEST_P(DamagedContentTest, IsReportedWithTheFileByTheValidatorAndNeverCrashesThe
     EXPECT_EQ(check.status, 3) << check.output;
     EXPECT_THAT(check.output, HasSubstr(std::string(GetParam().file) + ": "));
     EXPECT_THAT(check.output, HasSubstr(GetParam().reason));
-    const Scratch::Result game = s.run("--headless --seconds 3 --trace '" + (s.dir() / "t.jsonl").string() + "'");
+    const Scratch::Result game =
+        s.run("--headless --seconds 3 --trace '" + (s.dir() / "t.jsonl").string() + "'");
     EXPECT_TRUE(game.status == 0 || game.status == 1) << game.status << "\n" << game.output;
 }
 
@@ -256,20 +257,21 @@ TEST_P(BadRunTest, EndsWithStatusTwoAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, BadRunTest,
-    ::testing::Values(BadRun{"FrameDeltaNotANumber", nullptr, "--dt nan", "--dt needs"},
-                      BadRun{"SecondsNotANumber", nullptr, "--seconds nan", "--seconds needs"},
-                      BadRun{"SecondsInfinite", nullptr, "--seconds inf", "--seconds needs"},
-                      BadRun{"ScreenshotTimeNotANumber", nullptr, "--screenshot x.png --at nan", "--at needs"},
-                      BadRun{"ScriptIsAFolder", nullptr, "--input /tmp", "/tmp:0: cannot read the script: is a folder"},
-                      BadRun{"ScriptIsAnEndlessDevice", nullptr, "--input /dev/zero", "not a regular file"},
-                      BadRun{"ScriptNumberTooLarge", "{\"t\": 1e400, \"key\": \"a\", \"down\": true}\n", "--input %s",
-                             "bad.input:1: bad JSON: number overflow"},
-                      BadRun{"ScriptNotUtf8", "\n{\"t\": 1, \"key\": \"\xFF\", \"down\": true}\n", "--input %s",
-                             "bad.input:2: bad JSON"},
-                      BadRun{"ScriptUnknownKey", "{\"t\": 1, \"key\": \"spacebar\", \"down\": true}\n", "--input %s",
-                             "bad.input:1: unknown key \"spacebar\""},
-                      BadRun{"ScriptUnknownJoystick", "#\n\n{\"t\": 1, \"joystick\": \"Movment\", \"x\": 0, \"y\": 1}\n",
-                             "--input %s", "bad.input:3: unknown joystick \"Movment\""}),
+    ::testing::Values(
+        BadRun{"FrameDeltaNotANumber", nullptr, "--dt nan", "--dt needs"},
+        BadRun{"SecondsNotANumber", nullptr, "--seconds nan", "--seconds needs"},
+        BadRun{"SecondsInfinite", nullptr, "--seconds inf", "--seconds needs"},
+        BadRun{"ScreenshotTimeNotANumber", nullptr, "--screenshot x.png --at nan", "--at needs"},
+        BadRun{"ScriptIsAFolder", nullptr, "--input /tmp", "/tmp:0: cannot read the script: is a folder"},
+        BadRun{"ScriptIsAnEndlessDevice", nullptr, "--input /dev/zero", "not a regular file"},
+        BadRun{"ScriptNumberTooLarge", "{\"t\": 1e400, \"key\": \"a\", \"down\": true}\n", "--input %s",
+               "bad.input:1: bad JSON: number overflow"},
+        BadRun{"ScriptNotUtf8", "\n{\"t\": 1, \"key\": \"\xFF\", \"down\": true}\n", "--input %s",
+               "bad.input:2: bad JSON"},
+        BadRun{"ScriptUnknownKey", "{\"t\": 1, \"key\": \"spacebar\", \"down\": true}\n", "--input %s",
+               "bad.input:1: unknown key \"spacebar\""},
+        BadRun{"ScriptUnknownJoystick", "#\n\n{\"t\": 1, \"joystick\": \"Movment\", \"x\": 0, \"y\": 1}\n",
+               "--input %s", "bad.input:3: unknown joystick \"Movment\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
