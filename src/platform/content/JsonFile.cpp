@@ -42,7 +42,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
                                            size_t maxBytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = errno == ENOENT ? "the file does not exist"
+        error = errno == ENOENT ? "cannot open the file (it does not exist)"
                                 : "cannot open the file (" + std::string(std::strerror(errno)) + ")";
         return std::nullopt;
     }
