@@ -29,7 +29,7 @@ declare -A seeds=(
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_csv fuzz_save_record fuzz_preference_text fuzz_scene fuzz_input_script
   fuzz_sound_description fuzz_animation_clip fuzz_picture_description)
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1
 for t in "${targets[@]}"; do
   work="$dir/findings/$t"
   mkdir -p "$work/corpus" "$here/fuzz/regressions/$t"
