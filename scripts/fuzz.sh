@@ -12,7 +12,7 @@ shift || true
 dir="$here/build-fuzz"
 "$here/scripts/setup.sh" --fuzz
 cmake -S "$here" -B "$dir" -G Ninja -DLANTERNVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$dir" -j"$(nproc 2>/dev/null || echo 2)"
 
 c="$here/content"
