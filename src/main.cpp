@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "GameComponents.h"
+#include "localization/TextTableCheck.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/PlatformModules.h"
@@ -28,6 +29,8 @@ int validate(const lv::AppOptions& options) {
     lv::addPlatformAssetKinds(content);
     auto problems = content.validateAll();
     for (auto& p : lv::checkPlatformAssets(content))
+        problems.push_back(std::move(p));
+    for (auto& p : lv::checkTextTable(content))
         problems.push_back(std::move(p));
     for (const auto& p : problems)
         std::cout << p.text() << '\n';

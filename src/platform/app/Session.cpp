@@ -1,5 +1,6 @@
 #include "platform/app/Session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/app/PlatformModules.h"
@@ -12,6 +13,7 @@
 #include "platform/input/ScriptPlayer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Joysticks.h"
 
 #ifndef LV_DEFAULT_CONTENT_DIR
 #define LV_DEFAULT_CONTENT_DIR "content"
@@ -104,6 +106,13 @@ bool Session::start() {
 
 bool Session::playScript() {
     ParsedScript script = loadInputScript(options_.inputScript);
+    for (const ScriptEvent& e : script.events)
+        if (const auto* push = std::get_if<JoystickPush>(&e.action);
+            push && !Joysticks::isKnownName(push->name))
+            script.problems.push_back({e.line, "unknown joystick \"" + push->name + "\" (expected one of " +
+                                                   Joysticks::knownNames() + ")"});
+    std::stable_sort(script.problems.begin(), script.problems.end(),
+                     [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
     if (!script.problems.empty()) {
         for (const ScriptProblem& p : script.problems)
             engine_->log().error(describeProblem(options_.inputScript, p));

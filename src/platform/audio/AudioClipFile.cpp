@@ -1,25 +1,22 @@
 #include "platform/audio/AudioClipFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/audio/SoundDescriptionFile.h"
 #include "platform/audio/WavFile.h"
+#include "platform/content/JsonFile.h"
 
 namespace lv {
 
 namespace {
 
 std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, ContentFileReader& reader) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reader.problem("/", "cannot open the file");
+    std::string error;
+    auto bytes = readRegularFile(file, error);
+    if (!bytes) {
+        reader.problem("/", error);
         return nullptr;
     }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
     WavProblem problem;
-    auto clip = decodeWav(bytes.str(), problem);
+    auto clip = decodeWav(*bytes, problem);
     if (!clip) reader.problem("byte " + std::to_string(problem.offset), problem.reason);
     return clip;
 }
