@@ -15,7 +15,7 @@ void registerAudioComponents(ComponentRegistry& registry) {
 }
 
 void addAudioAssetKinds(Content& content) {
-    content.addAssetKind("clip", "sounds", {".wav", ".json"});
+    content.addAssetKind("clip", "sounds", {".wav", ".ogg", ".json"});
 }
 
 std::vector<ContentProblem> checkAudioAssets(const Content& content) {

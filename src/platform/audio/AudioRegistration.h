@@ -1,6 +1,6 @@
 #pragma once
 // What the app wires in for sound: the AudioSource type with its content fields and the "clip"
-// asset kind (content/sounds/*.wav and *.json).
+// asset kind (content/sounds/*.wav, *.ogg and *.json).
 #include <vector>
 
 namespace lv {
