@@ -12,7 +12,8 @@ struct ContentProblem;
 // AudioSource fields: "clip", "volume", "pitch", "loop", "playOnCreate".
 void registerAudioComponents(ComponentRegistry& registry);
 void addAudioAssetKinds(Content& content);
-// Every problem of every clip file, without playing any (the content check).
+// Every problem of every clip file, without playing any (the content check), and every clip name
+// that two files share.
 std::vector<ContentProblem> checkAudioAssets(const Content& content);
 
 } // namespace lv

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -111,37 +112,70 @@ TEST(OggFileTest, AFileItCannotPlaySaysWhereAndWhy) {
     }
 }
 
-// A content folder with a good and a damaged clip: the damaged one is a content error naming its
-// file and byte, both when it is loaded and when the content is checked; the good one plays.
-TEST(OggFileTest, ADamagedClipInContentIsReportedWithItsFile) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lv-ogg-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const std::filesystem::path root = pattern;
-    std::filesystem::create_directories(root / "sounds");
-    std::ofstream(root / "build.json") << R"({"scenes": []})";
-    std::filesystem::copy_file(kTone, root / "sounds" / "Tone.ogg");
-    std::ofstream(root / "sounds" / "Broken.ogg", std::ios::binary) << toneBytes().substr(0, 3500);
+// A content folder of its own with the clips a test puts in sounds/.
+class ClipFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lv-ogg-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(pattern.data()));
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / "sounds");
+        std::ofstream(root_ / "build.json") << R"({"scenes": []})";
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
 
-    Engine engine;
-    ComponentRegistry registry;
-    Content content(engine, root, registry);
-    addAudioAssetKinds(content);
-    std::vector<std::string> problems;
-    for (const ContentProblem& p : checkAudioAssets(content))
-        problems.push_back(p.text());
-    EXPECT_THAT(problems,
+    void put(const std::string& file, const std::string& bytes) {
+        std::ofstream(root_ / "sounds" / file, std::ios::binary) << bytes;
+    }
+    Content& content() {
+        if (!content_) {
+            content_ = std::make_unique<Content>(engine_, root_, registry_);
+            addAudioAssetKinds(*content_);
+        }
+        return *content_;
+    }
+    std::vector<std::string> check() {
+        std::vector<std::string> problems;
+        for (const ContentProblem& p : checkAudioAssets(content()))
+            problems.push_back(p.text());
+        return problems;
+    }
+
+    std::filesystem::path root_;
+    Engine engine_;
+    ComponentRegistry registry_;
+    std::unique_ptr<Content> content_;
+};
+
+// The damaged clip is a content error naming its file and byte, both when it is loaded and when
+// the content is checked; the good one beside it plays.
+TEST_F(ClipFolder, ADamagedClipIsReportedWithItsFile) {
+    put("Tone.ogg", toneBytes());
+    put("Broken.ogg", toneBytes().substr(0, 3500));
+    EXPECT_THAT(check(),
                 ::testing::ElementsAre("sounds/Broken.ogg: byte 3424: the file is cut short: its last "
                                        "page needs 306 more bytes"));
 
-    ContentFileReader broken("sounds/Broken.ogg", &content);
-    EXPECT_FALSE(loadAudioClip(*content.assetPath("clip", "Broken"), broken));
+    ContentFileReader broken("sounds/Broken.ogg", &content());
+    EXPECT_FALSE(loadAudioClip(*content().assetPath("clip", "Broken"), broken));
     EXPECT_FALSE(broken.ok());
-    ContentFileReader good("sounds/Tone.ogg", &content);
-    auto tone = loadAudioClip(*content.assetPath("clip", "Tone"), good);
+    ContentFileReader good("sounds/Tone.ogg", &content());
+    auto tone = loadAudioClip(*content().assetPath("clip", "Tone"), good);
     ASSERT_TRUE(tone);
     EXPECT_EQ(tone->name, "Tone");
     EXPECT_NEAR(tone->duration(), 0.25, 0.001);
-    std::filesystem::remove_all(root);
+}
+
+// A recording left beside the description it replaced: which one would play depends on the
+// folder's order, so the check names both.
+TEST_F(ClipFolder, TwoFilesForOneClipAreReported) {
+    put("Tone.ogg", toneBytes());
+    put("Tone.json", R"({"type": "tone", "pitch": 440, "length": 0.25})");
+    put("Other.json", R"({"type": "tone", "pitch": 440, "length": 0.25})");
+    EXPECT_THAT(check(),
+                ::testing::Contains(
+                    "sounds/Tone.ogg: the clip 'Tone' is also sounds/Tone.json; keep one of the two files"));
+    EXPECT_THAT(check(), ::testing::Not(::testing::Contains(HasSubstr("Other"))));
 }
 
 } // namespace
