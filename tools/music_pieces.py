@@ -147,7 +147,7 @@ def ending():
 
 # Clip name -> (the piece, how loud it is rendered: RMS level and the peak it never passes).
 PIECES = {
-    "TitleTheme": (title, 0.10, 0.55),
+    "TitleTheme": (title, 0.10, 0.70),
     "MeadowTheme": (meadow, 0.10, 0.55),
     "RainbowTheme": (rainbow, 0.10, 0.55),
     # Soft under the garden's xylophone: three keys and the music together stay below full scale.
