@@ -23,9 +23,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A quarter second of a 440 Hz tone at half scale, 22050 Hz mono, encoded at a low quality. Its
-// pages: the identification header at byte 0, the comment and setup headers at byte 58, the audio
-// (the end of the stream) at byte 3424, 382 bytes long.
+// A quarter second of a 440 Hz tone at half scale, 22050 Hz mono (5512 frames, written as a WAV
+// file and encoded by oggenc -q 2). Its pages: the identification header at byte 0, the comment
+// and setup headers at byte 58, the audio (the end of the stream) at byte 3424, 382 bytes long.
 const std::filesystem::path kTone = std::filesystem::path(LV_AUDIO_TEST_DATA) / "Tone440.ogg";
 
 std::string toneBytes() {
