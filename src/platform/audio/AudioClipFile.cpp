@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClipFile.h"
 
+#include "platform/audio/OggFile.h"
 #include "platform/audio/SoundDescriptionFile.h"
 #include "platform/audio/WavFile.h"
 #include "platform/content/JsonFile.h"
@@ -8,7 +9,10 @@ namespace lv {
 
 namespace {
 
-std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, ContentFileReader& reader) {
+using Decoder = std::shared_ptr<AudioClip> (*)(std::string_view, WavProblem&);
+
+std::shared_ptr<AudioClip> loadRecording(const std::filesystem::path& file, Decoder decode,
+                                         ContentFileReader& reader) {
     std::string error;
     auto bytes = readRegularFile(file, error);
     if (!bytes) {
@@ -16,7 +20,7 @@ std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, ContentFil
         return nullptr;
     }
     WavProblem problem;
-    auto clip = decodeWav(*bytes, problem);
+    auto clip = decode(*bytes, problem);
     if (!clip) reader.problem("byte " + std::to_string(problem.offset), problem.reason);
     return clip;
 }
@@ -35,8 +39,10 @@ std::shared_ptr<AudioClip> synthesise(const std::filesystem::path& file, Content
 } // namespace
 
 std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& file, ContentFileReader& reader) {
-    std::shared_ptr<AudioClip> clip =
-        file.extension() == ".wav" ? loadWav(file, reader) : synthesise(file, reader);
+    const auto type = file.extension();
+    std::shared_ptr<AudioClip> clip = type == ".wav"   ? loadRecording(file, decodeWav, reader)
+                                      : type == ".ogg" ? loadRecording(file, decodeOgg, reader)
+                                                       : synthesise(file, reader);
     if (clip) clip->name = file.stem().string();
     return clip;
 }
