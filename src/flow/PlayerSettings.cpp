@@ -59,7 +59,8 @@ std::optional<float> PlayerSettings::stored(const char* key, float lowest, float
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool number = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-    const bool inRange = number && value >= lowest && value <= highest && (!whole || value == std::floor(value));
+    const bool inRange =
+        number && value >= lowest && value <= highest && (!whole || value == std::floor(value));
     // The cap's "no cap" sits below its range.
     if (inRange || (number && whole && value == 0)) return value;
     engine().log().warning("Preferences: the stored " + std::string(key) + " '" + text + "' is not " +

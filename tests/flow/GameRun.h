@@ -3,11 +3,13 @@
 // a scripted input at a fixed frame delta of 1/60 s. Several runs on one GameRun share the data
 // folder, so a later run finds what an earlier one saved.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,11 +41,10 @@ public:
     static constexpr double kDt = 1.0 / 60.0;
 
     GameRun() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lv-game-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // Unique per run, so two builds' tests (or two runs in one test) never share a folder.
+        std::string pattern = (std::filesystem::temp_directory_path() / "lv-game-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        dir_ = pattern;
     }
     ~GameRun() {
         session_.reset();
