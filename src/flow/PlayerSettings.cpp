@@ -91,6 +91,9 @@ void PlayerSettings::onBegin() {
     if (auto v = stored(kFocusKey, std::nextafter(0.0f, 1.0f), INFINITY, false)) {
         applyFocus(*v);
         show(focusSlider, *v);
+    } else if (const DepthOfField* dof = mainDepthOfField()) {
+        // Nothing chosen yet: the slider starts where this scene's camera is focused.
+        show(focusSlider, dof->focusDistance);
     }
     if (const AudioSystem* audio = engine().service<AudioSystem>()) {
         show(musicSlider, audio->musicVolume());
@@ -102,9 +105,13 @@ void PlayerSettings::onBegin() {
     }
 }
 
+DepthOfField* PlayerSettings::mainDepthOfField() const {
+    SceneObject* camera = engine().findWithTag("MainCamera");
+    return camera ? camera->getComponent<DepthOfField>() : nullptr;
+}
+
 void PlayerSettings::applyFocus(float focus) {
-    if (SceneObject* camera = engine().findWithTag("MainCamera"))
-        if (auto* dof = camera->getComponent<DepthOfField>()) dof->focusDistance = focus;
+    if (DepthOfField* dof = mainDepthOfField()) dof->focusDistance = focus;
 }
 
 void PlayerSettings::showCap(int cap) {

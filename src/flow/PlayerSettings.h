@@ -6,9 +6,9 @@
 //
 // On create the stored volumes and cap are applied, before any of the scene's sounds is heard;
 // on begin the stored focus reaches this scene's camera and every slider that is set shows the
-// stored value. A slider's value change calls the matching operation, which applies the value and
-// stores it. A stored value that is not a number in its range is reported and left as it is; the
-// setting keeps its default until the player moves its slider.
+// stored value (the focus slider, with nothing stored, shows the camera's own focus). A slider's value change
+// calls the matching operation, which applies the value and stores it. A stored value that is not a number in
+// its range is reported and left as it is; the setting keeps its default until the player moves its slider.
 //
 // Preference keys and values (text):
 //   "MusicVolume", "EffectsVolume"  0...1
@@ -23,6 +23,7 @@
 
 namespace lv {
 
+class DepthOfField;
 class Slider;
 class TextLabel;
 
@@ -52,6 +53,7 @@ class PlayerSettings : public Component {
 private:
     std::optional<float> stored(const char* key, float lowest, float highest, bool whole) const;
     void store(const char* key, float value);
+    DepthOfField* mainDepthOfField() const;
     void applyFocus(float focus);
     void showCap(int cap);
 };

@@ -107,6 +107,8 @@ TEST(Settings, ThePauseMenusOptionsWorkInAPlayableSceneAndReachTheTitle) {
                pressPathAt(4, kPausePanel + "Korean")});
     run.runUntil(1.6);
     EXPECT_TRUE(run.shows(kPausePanel));
+    EXPECT_FLOAT_EQ(run.component<Slider>(kPausePanel + "FocusSlider").value, 5.5f)
+        << "with nothing stored the focus slider shows the player camera's own focus";
     run.runUntil(2.1);
     EXPECT_FLOAT_EQ(heard(run, "MeadowTheme"), 0.35f);
     run.runUntil(3.1);
