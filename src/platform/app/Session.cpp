@@ -6,6 +6,7 @@
 #include "platform/app/PlatformModules.h"
 #include "platform/app/Trace.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/FrameRateCap.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceService.h"
 #include "platform/input/InputRecorder.h"
@@ -74,6 +75,7 @@ bool Session::start() {
     const std::filesystem::path data =
         options_.dataDir.empty() ? defaultDataFolder("Lanternvale") : std::filesystem::path(options_.dataDir);
     e.addService(std::make_unique<Storage>(data, log));
+    e.addService(std::make_unique<FrameRateCap>(options_.fpsCap));
     auto* device = e.addService(std::make_unique<DeviceService>(
         e, options_.systemLanguage.empty() ? systemLanguage() : options_.systemLanguage));
     device->setOpensBrowser(!options_.headless);
