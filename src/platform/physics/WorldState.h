@@ -247,6 +247,7 @@ private:
     std::vector<BodyRecord*> dirtyBodies_;
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
+    uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;

@@ -1,7 +1,8 @@
 // Placements between the scene and Bullet. Before a step, what code placed since the last look
 // goes in: every collider's object is watched, so the engine hands over only the objects that
 // moved or changed layer, and static scenery at rest costs nothing. After the step, moving bodies
-// come out. Fields edited since the last build send the record back to apply() for a rebuild.
+// come out. Fields edited since the last build (looked for only after a collider field was
+// written a new value) send the record back to apply() for a rebuild.
 #include <cmath>
 
 #include "platform/physics/Collider.h"
@@ -26,10 +27,12 @@ void WorldState::syncFromScene(float dt, bool forStep) {
         for (Component* component : o->components())
             if (auto* c = dynamic_cast<Collider*>(component); c && c->record_ && !c->record_->dirty)
                 syncPlacement(*c->record_);
-    // Collider fields are plain members that code may write at any time, so they are compared
-    // for every collider; only a moved object's placement is read.
-    for (auto& c : colliders_)
-        if (c->live && !c->dirty) syncFields(*c);
+    // Fields are compared only after some collider field has changed (ColliderField counts it).
+    if (seenFieldEdits_ != colliderFieldEdits) {
+        seenFieldEdits_ = colliderFieldEdits;
+        for (auto& c : colliders_)
+            if (c->live && !c->dirty) syncFields(*c);
+    }
     apply();
     if (!forStep) return;
     for (auto& b : bodies_) {
