@@ -12,6 +12,7 @@ protected:
     void settleCrateOnSlab() {
         scenery = engine.createObject("Scenery");
         slab = box("Slab", {0, -0.5f, 0}, {4, 1, 4}, false, scenery);
+        world->setLayersCollide(0, 5, false); // for the slab to be moved onto
         crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
         crateBody = body(crate);
         steps(150);
@@ -29,6 +30,10 @@ struct SceneryChange {
     void (*change)(SceneObject& scenery, SceneObject& slab, PhysicsWorld& world);
 };
 
+void PrintTo(const SceneryChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StaticSceneryChange : public QueuedChanges, public ::testing::WithParamInterface<SceneryChange> {};
 
 TEST_P(StaticSceneryChange, UnderASleepingCrateDropsIt) {
@@ -45,10 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         scenery.setPosition({10, 0, 0});
                                     }},
                       SceneryChange{"PutOnALayerTheCrateIgnores",
-                                    [](SceneObject&, SceneObject& slab, PhysicsWorld& world) {
-                                        world.setLayersCollide(0, 5, false);
-                                        slab.setLayer(5);
-                                    }},
+                                    [](SceneObject&, SceneObject& slab, PhysicsWorld&) { slab.setLayer(5); }},
                       SceneryChange{"CentreEditedAway",
                                     [](SceneObject&, SceneObject& slab, PhysicsWorld&) {
                                         slab.getComponent<BoxCollider>()->center = {10, 0, 0};
