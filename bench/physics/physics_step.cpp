@@ -1,6 +1,7 @@
 // One physics step of a busy room (200 crates, 100 trigger volumes and a walking player):
 // our whole step (hooks, sync, simulation, events) against Bullet's bare stepSimulation on an
-// identical world, measured side by side in the same run; and 100 ray casts in a frame.
+// identical world, measured side by side in the same run; the same at 4 and 16 rooms side by
+// side, and with 16,000 static blocks of scenery that nothing touches; and 100 ray casts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,15 +45,22 @@ struct Room {
     Engine engine;
     PhysicsWorld* world = engine.addService(std::make_unique<PhysicsWorld>(engine));
 
-    Room() {
-        box("Floor", {0, -0.5f, 0}, {60, 1, 60}, false);
-        for (int i = 0; i < 100; ++i)
-            box("Volume", {float(i % 10) * 5 - 22.5f, 1, float(i / 10) * 5 - 22.5f}, {3, 2, 3}, true)
-                ->addComponent<Counter>();
-        for (int i = 0; i < 200; ++i)
-            box("Crate", {float(i % 20) * 2 - 19, 1.5f + float(i % 5) * 1.2f, float(i / 20) * 2 - 9},
-                {0.8f, 0.8f, 0.8f}, false)
-                ->addComponent<Rigidbody>();
+    // rooms: copies of the room side by side (one player walks the first); statics: blocks of
+    // scenery in a field of their own, apart from one another.
+    explicit Room(int rooms = 1, int statics = 0) {
+        for (int r = 0; r < rooms; ++r) {
+            const float dx = float(r) * 70;
+            box("Floor", {dx, -0.5f, 0}, {60, 1, 60}, false);
+            for (int i = 0; i < 100; ++i)
+                box("Volume", {dx + float(i % 10) * 5 - 22.5f, 1, float(i / 10) * 5 - 22.5f}, {3, 2, 3}, true)
+                    ->addComponent<Counter>();
+            for (int i = 0; i < 200; ++i)
+                box("Crate", {dx + float(i % 20) * 2 - 19, 1.5f + float(i % 5) * 1.2f, float(i / 20) * 2 - 9},
+                    {0.8f, 0.8f, 0.8f}, false)
+                    ->addComponent<Rigidbody>();
+        }
+        for (int i = 0; i < statics; ++i)
+            box("Rock", {float(i % 128) * 2, 0.5f, -100 - float(i / 128) * 2}, {1, 1, 1}, false);
         SceneObject* player = engine.createObject("Player");
         player->setPosition({15, 0.8f, 17.5f});
         auto* capsule = player->addComponent<CapsuleCollider>();
@@ -90,8 +98,11 @@ struct Room {
 enum Phase { Falling, Settled };
 
 // Falling: a fresh room every 40 steps, timed from its 5th step on; settled: after 800 steps.
+// Arguments: the phase, the number of rooms, the number of static blocks.
 void BM_PhysicsStep(benchmark::State& state) {
     const bool settled = state.range(0) == Settled;
+    const int rooms = int(state.range(1));
+    const int statics = int(state.range(2));
     const int warmSteps = settled ? 800 : 5;
     const int window = settled ? 1 << 30 : 40;
     std::unique_ptr<Room> ours, bare;
@@ -103,8 +114,8 @@ void BM_PhysicsStep(benchmark::State& state) {
             state.PauseTiming();
             ours.reset();
             bare.reset();
-            ours = std::make_unique<Room>();
-            bare = std::make_unique<Room>();
+            ours = std::make_unique<Room>(rooms, statics);
+            bare = std::make_unique<Room>(rooms, statics);
             for (int i = 0; i < warmSteps; ++i) {
                 ours->ourStep();
                 bare->ourStep();
@@ -124,9 +135,18 @@ void BM_PhysicsStep(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["ours_us"] = oursSeconds / n * 1e6;
     state.counters["bare_us"] = bareSeconds / n * 1e6;
+    state.counters["glue_us"] = (oursSeconds - bareSeconds) / n * 1e6;
     state.counters["ratio"] = oursSeconds / bareSeconds;
 }
-BENCHMARK(BM_PhysicsStep)->Arg(Falling)->Arg(Settled)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep)
+    ->ArgNames({"settled", "rooms", "statics"})
+    ->Args({Falling, 1, 0})
+    ->Args({Settled, 1, 0})
+    ->Args({Settled, 4, 0})
+    ->Args({Settled, 16, 0})
+    ->Args({Settled, 1, 16000})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 // 100 rays a frame over the settled room, the first of them bringing the world up to date.
 void BM_Raycast100(benchmark::State& state) {

@@ -19,7 +19,8 @@
 // is made (SceneObject::addComponent<T>, or the registry's create for content), from whether its
 // type T (or a base between T and Component) overrides the hook. Calling the base hook from an
 // override changes nothing: the default hooks do nothing. A component that reaches the world some
-// other way takes part in both passes, so a hook is never missed.
+// other way takes part in both passes, so a hook is never missed. onTriggerStay is decided the
+// same way: a component whose type leaves it alone is not called for stays at all.
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ public:
         wantsFrame_ = frame;
         wantsPhysicsStep_ = physicsStep;
     }
+    bool listensToTriggerStay() const { return wantsTriggerStay_; }
+    void setListensToTriggerStay(bool on) { wantsTriggerStay_ = on; }
 
 private:
     friend class Engine;
@@ -111,6 +114,9 @@ private:
     bool removed_ = false;      // destruction requested
     bool wantsFrame_ = true;
     bool wantsPhysicsStep_ = true;
+    bool wantsTriggerStay_ = true;
+    bool inFrameList_ = false;
+    uint64_t attachOrder_ = 0;
 };
 
 // Whether T overrides a hook: &T::onFrame names Component::onFrame (and has that type) exactly
@@ -130,6 +136,12 @@ template <class T> struct HookOverrides {
         else
             return true;
     }();
+    static constexpr bool triggerStay = [] {
+        if constexpr (requires { &T::onTriggerStay; })
+            return !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
+        else
+            return true;
+    }();
 };
 
 // Makes a component of type T with its passes decided from T's hooks. Every typed way of
@@ -137,6 +149,7 @@ template <class T> struct HookOverrides {
 template <class T, class... Args> std::unique_ptr<T> makeComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     c->setPasses(HookOverrides<T>::frame, HookOverrides<T>::physicsStep);
+    c->setListensToTriggerStay(HookOverrides<T>::triggerStay);
     return c;
 }
 

@@ -27,6 +27,13 @@ Engine::~Engine() {
 
 // --- Objects
 
+void Engine::takePlacementChanges(std::vector<SceneObject*>& out) {
+    out.clear();
+    out.swap(placementChanges_);
+    for (SceneObject* o : out)
+        o->placementQueued_ = false;
+}
+
 SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
     auto* o = new SceneObject(*this, std::move(name));
     o->sceneGeneration_ = activeScene_.generation;
@@ -122,7 +129,7 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 // --- Component lifecycle
 
 void Engine::attached(Component* c) {
-    if (c->wantsFrame_) frameList_.push_back(c);
+    c->attachOrder_ = ++attachOrder_; // its place in the frame list once switched on
     if (c->wantsPhysicsStep_) physicsList_.push_back(c);
     // A component added to a dying tree dies with it, without hooks.
     if (c->object_->dying_) return;
@@ -138,6 +145,7 @@ void Engine::activateComponent(Component* c) {
     // onCreate may have switched the object or the component off again.
     if (!c->isActiveAndEnabled() || c->enabledState_ || c->removed_) return;
     c->enabledState_ = true;
+    if (c->wantsFrame_ && !c->inFrameList_) frameJoining_.push_back(c);
     guard(c, "onEnable", [&] { c->onEnable(); });
     queueBegin(c);
 }
@@ -146,6 +154,7 @@ void Engine::deactivateComponent(Component* c) {
     if (!c->object_->activeInHierarchy_) stopSequences(c, {}, true); // object switched off
     if (!c->enabledState_) return;
     c->enabledState_ = false;
+    if (c->inFrameList_) frameListStale_ = true;
     guard(c, "onDisable", [&] { c->onDisable(); });
 }
 
@@ -184,8 +193,10 @@ void Engine::sendCollisionHook(SceneObject& object, void (Component::*hook)(Coll
     // By index over the count at the start: a hook may add components (the vector may grow and
     // move), and nothing is removed from the list before the end of the frame.
     const size_t n = object.components_.size();
+    const bool stay = hook == &Component::onTriggerStay;
     for (size_t i = 0; i < n && i < object.components_.size(); ++i) {
         Component* c = object.components_[i];
+        if (stay && !c->wantsTriggerStay_) continue;
         if (c->created_ && !c->removed_ && c->isActiveAndEnabled())
             guard(c, hookName, [&] { (c->*hook)(other); });
     }
@@ -246,11 +257,40 @@ void Engine::runPhysicsSteps() {
     }
 }
 
+// The frame list holds the components that are active and enabled, in the order they were
+// attached: switched-off ones leave it before the pass, so they cost nothing per frame, and
+// come back in their old place when switched on again.
+void Engine::refreshFrameList() {
+    if (frameListStale_) {
+        frameListStale_ = false;
+        std::erase_if(frameList_, [](Component* c) {
+            if (!c->removed_ && c->enabledState_) return false;
+            c->inFrameList_ = false;
+            return true;
+        });
+    }
+    if (frameJoining_.empty()) return;
+    std::erase_if(frameJoining_, [](Component* c) {
+        if (c->removed_ || !c->enabledState_ || c->inFrameList_) return true;
+        c->inFrameList_ = true;
+        return false;
+    });
+    auto byOrder = [](const Component* a, const Component* b) { return a->attachOrder_ < b->attachOrder_; };
+    std::sort(frameJoining_.begin(), frameJoining_.end(), byOrder);
+    const auto middle = frameList_.insert(frameList_.end(), frameJoining_.begin(), frameJoining_.end());
+    std::inplace_merge(frameList_.begin(), middle, frameList_.end(), byOrder);
+    frameJoining_.clear();
+}
+
 void Engine::runFrameHooks() {
+    refreshFrameList();
+    // By index over the count at the start: hooks may attach components (they join next frame).
     const size_t n = frameList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameList_[i];
-        if (c->removed_ || !c->begun_ || !c->isActiveAndEnabled()) continue;
+        // enabledState_ is cleared the moment a component is switched off, also by a hook of
+        // this pass; the list itself catches up before the next one.
+        if (c->removed_ || !c->begun_ || !c->enabledState_) continue;
         guard(c, "onFrame", [&] { c->onFrame(); });
     }
 }
@@ -499,6 +539,9 @@ void Engine::flushDestroyed() {
         delete c;
     }
     componentGraveyard_.clear();
+    // A destroyed object that moved since the last take must not be handed out once freed.
+    if (!graveyard_.empty() && !placementChanges_.empty())
+        std::erase_if(placementChanges_, [](SceneObject* o) { return !o->life_->alive; });
     // Children before parents would not matter: objects no longer own each other here.
     for (SceneObject* o : graveyard_) {
         o->children_.clear();
@@ -510,6 +553,7 @@ void Engine::flushDestroyed() {
 void Engine::compactLists() {
     auto gone = [](Component* c) { return c->removed_; };
     std::erase_if(frameList_, gone);
+    std::erase_if(frameJoining_, gone);
     std::erase_if(physicsList_, gone);
     std::erase_if(pendingBegin_, gone);
     listsDirty_ = false;

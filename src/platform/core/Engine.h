@@ -99,6 +99,9 @@ public:
     void setFixedStep(double seconds) { time_.fixedStep = seconds; }
 
     // --- Objects.
+    // Watched objects (SceneObject::watchPlacement) whose placement or layer changed since the
+    // last call, each once, in the order of their first change; out is replaced.
+    void takePlacementChanges(std::vector<SceneObject*>& out);
     SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
     // Removal at the end of the frame, or after a delay in scaled seconds; the earliest request wins.
     void destroy(SceneObject* object, double delaySeconds = 0);
@@ -239,6 +242,7 @@ private:
     void destroyNow(SceneObject* o, bool unlink = true);
     void unlinkFromParent(SceneObject* o);
     void compactLists();
+    void refreshFrameList();
     std::shared_ptr<PreparedScene> prepareScene(int index);
     void queueScene(std::shared_ptr<PreparedScene> scene, std::shared_ptr<SceneLoad> load, uint64_t atFrame);
     void applySceneChange();
@@ -253,12 +257,16 @@ private:
 
     std::vector<SceneObject*> roots_;
     std::vector<Component*> frameList_;
+    std::vector<Component*> frameJoining_; // switched on since the last pass, not in frameList_
+    bool frameListStale_ = false;          // holds components switched off since the last pass
+    uint64_t attachOrder_ = 0;
     std::vector<Component*> physicsList_;
     std::vector<Component*> pendingBegin_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<SceneObject*> graveyard_; // destroyed this frame, freed after the lists let go
     std::vector<Component*> componentGraveyard_;
+    std::vector<SceneObject*> placementChanges_;
     bool listsDirty_ = false;
 
     std::deque<Timed> timed_;

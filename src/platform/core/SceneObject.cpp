@@ -29,6 +29,7 @@ bool SceneObject::isRemoved(const Component* c) {
 
 void SceneObject::setLayer(int layer) {
     layer_ = std::clamp(layer, 0, 31);
+    queuePlacementChange();
 }
 
 std::string SceneObject::path() const {
@@ -72,9 +73,23 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
 
 // --- Placement
 
+void SceneObject::watchPlacement(bool on) {
+    if (on)
+        ++placementWatchers_;
+    else if (placementWatchers_ > 0)
+        --placementWatchers_;
+}
+
+void SceneObject::queuePlacementChange() {
+    if (placementWatchers_ == 0 || placementQueued_) return;
+    placementQueued_ = true;
+    engine_->placementChanges_.push_back(this);
+}
+
 void SceneObject::markPlacementDirty() {
     worldDirty_ = true;
     ++placementVersion_;
+    queuePlacementChange();
     for (SceneObject* ch : children_)
         ch->markPlacementDirty();
 }

@@ -83,6 +83,10 @@ public:
     void lookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
     // Bumped whenever this object's world placement may have changed (own or an ancestor's).
     uint64_t placementVersion() const { return placementVersion_; }
+    // While watched (a count, so several watchers may share an object), every change of the
+    // world placement or the layer queues the object once with Engine::takePlacementChanges, so
+    // that a watcher looks only at what moved instead of at everything it holds.
+    void watchPlacement(bool on);
 
     // --- Hierarchy.
     SceneObject* parent() const { return parent_; }
@@ -151,6 +155,7 @@ private:
     }
     static bool isRemoved(const Component* c);
     void markPlacementDirty();
+    void queuePlacementChange();
     void refreshActive(bool parentActive);
 
     Engine* engine_;
@@ -175,6 +180,8 @@ private:
     mutable glm::mat4 world_{1};
     mutable bool worldDirty_ = true;
     mutable uint64_t placementVersion_ = 1;
+    uint32_t placementWatchers_ = 0;
+    bool placementQueued_ = false;
 };
 
 } // namespace lv

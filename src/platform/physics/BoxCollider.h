@@ -6,7 +6,7 @@ namespace lv {
 
 class BoxCollider : public Collider {
     LV_COMPONENT(BoxCollider)
-    glm::vec3 size{1}; // full edge lengths in the object's local frame
+    ColliderField<glm::vec3> size{glm::vec3(1)}; // full edge lengths in the object's local frame
 
     ColliderShape shape() const override {
         ColliderShape s;

@@ -1,6 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
 #include "platform/content/Registry.h"
+#include "platform/physics/ColliderFieldTraits.h"
 
 namespace lv {
 

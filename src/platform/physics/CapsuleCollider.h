@@ -7,9 +7,9 @@ namespace lv {
 // A cylinder with half-sphere caps, standing along its axis (Y unless told otherwise).
 class CapsuleCollider : public Collider {
     LV_COMPONENT(CapsuleCollider)
-    float radius = 0.5f;
-    float height = 2.0f; // end to end, caps included; never less than two radii
-    CapsuleAxis axis = CapsuleAxis::Y;
+    ColliderField<float> radius{0.5f};
+    ColliderField<float> height{2.0f}; // end to end, caps included; never less than two radii
+    ColliderField<CapsuleAxis> axis{CapsuleAxis::Y};
 
     ColliderShape shape() const override {
         ColliderShape s;

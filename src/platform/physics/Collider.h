@@ -6,17 +6,18 @@
 // ancestor. Without one the collider is static. A collider on a child of a body's object is part
 // of that body; its hooks reach the body's object too.
 //
-// The fields are read again at every physics step, so content and game code may change them at
-// any time; the change takes effect at the next step. Solid colliders of one body collide by the
-// layer of the body's object; triggers and ray casts use each collider's own object's layer.
-// When two colliders touch, Bullet multiplies their friction and their bounciness; a body uses
-// the material of its first solid collider.
+// Content and game code may change the fields at any time (they are ColliderFields, which tell
+// the world of each edit); the change takes effect at the next step. Solid colliders of one body collide by
+// the layer of the body's object; triggers and ray casts use each collider's own object's layer. When two
+// colliders touch, Bullet multiplies their friction and their bounciness; a body uses the material of its
+// first solid collider.
 #include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
+#include "platform/physics/ColliderField.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace lv {
@@ -32,10 +33,10 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    glm::vec3 center{0}; // in the object's local frame, scaled with the object
-    bool isTrigger = false;
-    float friction = 0.6f;
-    float bounciness = 0.0f; // 0 stops dead, 1 bounces back at full speed
+    ColliderField<glm::vec3> center{glm::vec3(0)}; // in the object's local frame, scaled with the object
+    ColliderField<bool> isTrigger{false};
+    ColliderField<float> friction{0.6f};
+    ColliderField<float> bounciness{0.0f}; // 0 stops dead, 1 bounces back at full speed
 
     // The local geometry before the object's scale.
     virtual ColliderShape shape() const = 0;

@@ -6,7 +6,7 @@ namespace lv {
 
 class SphereCollider : public Collider {
     LV_COMPONENT(SphereCollider)
-    float radius = 0.5f;
+    ColliderField<float> radius{0.5f};
 
     ColliderShape shape() const override {
         ColliderShape s;

@@ -48,6 +48,7 @@ WorldState::~WorldState() {
     // Components are normally gone first; any still here must not reach back.
     for (auto& r : colliders_)
         if (r->collider) {
+            r->watched->watchPlacement(false);
             r->collider->record_ = nullptr;
             r->collider->world_ = nullptr;
         }
@@ -107,6 +108,8 @@ void WorldState::addCollider(Collider& c) {
     r->collider = &c;
     r->life = c.lifetime();
     r->id = c.id_;
+    r->watched = &c.object();
+    r->watched->watchPlacement(true);
     c.record_ = r.get();
     c.world_ = &facade_;
     markDirty(*r);
@@ -121,6 +124,7 @@ void WorldState::removeCollider(Collider& c) {
     c.world_ = nullptr;
     r->collider = nullptr;
     r->live = false;
+    r->watched->watchPlacement(false);
     pairs_.forget(r); // silently: no exit for what was switched off or destroyed
     collidersLeaving_ = true;
     queriesStale_ = true;
@@ -270,6 +274,8 @@ void WorldState::buildCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
     const SceneObject& obj = c.object();
     detachFromOwner(r);
+    // A body asleep on scenery that shrinks or turns into a volume must notice it is gone.
+    if (r.inWorld && !r.owner) wakeTouching(r.object.get());
     removeOwnObject(r);
     r.built = currentBuild(c, obj.lossyScale());
     warnAboutValues(c);

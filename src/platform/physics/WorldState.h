@@ -74,6 +74,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // own object (static colliders, triggers)
     bool inWorld = false;                      // own object added to Bullet
+    SceneObject* watched = nullptr;            // the object whose moves this record is told of
     BulletOwner binding;
     btTransform relative = btTransform::getIdentity(); // from the owner's origin, for solids
     uint64_t seenPlacement = 0;
@@ -221,7 +222,8 @@ private:
     void warnAboutValues(const Collider& c) const;
 
     void syncBody(BodyRecord& r);
-    void syncCollider(ColliderRecord& r);
+    void syncPlacement(ColliderRecord& r);
+    void syncFields(ColliderRecord& r);
     void placeOwnObject(ColliderRecord& r);
     void placeKinematic(BodyRecord& r, const btTransform& t);
     void teleport(BodyRecord& r, const btTransform& t);
@@ -244,6 +246,8 @@ private:
     std::vector<ColliderRecord*> dirtyColliders_;
     std::vector<BodyRecord*> dirtyBodies_;
     std::vector<ColliderRecord*> awakeForOneStep_;
+    std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
+    uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;

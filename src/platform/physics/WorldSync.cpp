@@ -1,6 +1,8 @@
 // Placements between the scene and Bullet. Before a step, what code placed since the last look
-// goes in (an object's placementVersion tells); after it, moving bodies come out. Fields edited
-// since the last build send the record back to apply() for a rebuild.
+// goes in: every collider's object is watched, so the engine hands over only the objects that
+// moved or changed layer, and static scenery at rest costs nothing. After the step, moving bodies
+// come out. Fields edited since the last build (looked for only after a collider field was
+// written a new value) send the record back to apply() for a rebuild.
 #include <cmath>
 
 #include "platform/physics/Collider.h"
@@ -20,8 +22,17 @@ void WorldState::syncFromScene(float dt, bool forStep) {
     // Records leave through removeCollider / removeBody, so live is enough here.
     for (auto& b : bodies_)
         if (b->live && b->inWorld) syncBody(*b);
-    for (auto& c : colliders_)
-        if (c->live && !c->dirty) syncCollider(*c);
+    engine.takePlacementChanges(placed_);
+    for (SceneObject* o : placed_)
+        for (Component* component : o->components())
+            if (auto* c = dynamic_cast<Collider*>(component); c && c->record_ && !c->record_->dirty)
+                syncPlacement(*c->record_);
+    // Fields are compared only after some collider field has changed (ColliderField counts it).
+    if (seenFieldEdits_ != colliderFieldEdits) {
+        seenFieldEdits_ = colliderFieldEdits;
+        for (auto& c : colliders_)
+            if (c->live && !c->dirty) syncFields(*c);
+    }
     apply();
     if (!forStep) return;
     for (auto& b : bodies_) {
@@ -70,22 +81,13 @@ void WorldState::syncBody(BodyRecord& b) {
         teleport(b, at);
 }
 
-void WorldState::syncCollider(ColliderRecord& r) {
+void WorldState::syncPlacement(ColliderRecord& r) {
     const Collider& c = *r.collider;
     const SceneObject& obj = c.object();
     const uint64_t version = obj.placementVersion();
     const bool moved = version != r.seenPlacement;
-    if (moved && ownerOf(c) != r.owner) {
-        markDirty(r);
-        return;
-    }
-    const ColliderBuild& b = r.built;
-    const bool edited = c.isTrigger != b.trigger || c.friction != b.friction ||
-                        c.bounciness != b.bounciness || obj.layer() != b.layer || !(c.shape() == b.shape) ||
-                        (moved && obj.lossyScale() != b.scale);
-    if (edited) {
-        // A volume turned solid (or back) starts its pairs afresh.
-        if (c.isTrigger != r.built.trigger) pairs_.forget(&r);
+    if (obj.layer() != r.built.layer ||
+        (moved && (ownerOf(c) != r.owner || obj.lossyScale() != r.built.scale))) {
         markDirty(r);
         return;
     }
@@ -100,6 +102,17 @@ void WorldState::syncCollider(ColliderRecord& r) {
     const btTransform relative =
         toBt(bodyObject.position(), bodyObject.rotation()).inverse() * colliderTransform(r);
     if (!sameTransform(relative, r.relative)) markDirty(*r.owner);
+}
+
+void WorldState::syncFields(ColliderRecord& r) {
+    const Collider& c = *r.collider;
+    const ColliderBuild& b = r.built;
+    if (c.isTrigger == b.trigger && c.friction == b.friction && c.bounciness == b.bounciness &&
+        c.shape() == b.shape)
+        return;
+    // A volume turned solid (or back) starts its pairs afresh.
+    if (c.isTrigger != b.trigger) pairs_.forget(&r);
+    markDirty(r);
 }
 
 void WorldState::placeOwnObject(ColliderRecord& r) {
@@ -154,6 +167,9 @@ void WorldState::afterSimulation() {
         world_->updateSingleAabb(b->body.get());
         afterBodyPlaced(*b);
     }
+    // Nothing but the bodies' own moves above has placed anything since the step began (hooks
+    // run later), and afterBodyPlaced has taken those in: the queue holds nothing new.
+    engine.takePlacementChanges(placed_);
 }
 
 void WorldState::sleepStaticsAgain() {

@@ -172,3 +172,44 @@ TEST(Lifecycle, APassIsJoinedExactlyWhenTheTypeOrABaseOverridesItsHook) {
         EXPECT_EQ(c.component->takesPhysicsPass(), c.physicsStep);
     }
 }
+
+namespace {
+// Switches another component off from its own onFrame, once.
+struct SwitchesOff : Component {
+    Component* target = nullptr;
+    void onFrame() override {
+        if (target) target->setEnabled(false);
+        target = nullptr;
+    }
+};
+} // namespace
+
+TEST(Lifecycle, SwitchedOffComponentsSkipFramesAndComeBackInTheirOldPlace) {
+    Engine e;
+    Transcript t;
+    SceneObject* objects[3] = {e.createObject("A"), e.createObject("B"), e.createObject("C")};
+    auto* switcher = objects[0]->addComponent<SwitchesOff>();
+    HookRecorder* rec[3];
+    for (int i = 0; i < 3; ++i)
+        rec[i] = objects[i]->addComponent<HookRecorder>(t, std::string(1, char('A' + i)));
+    e.runFrame(kFrame);
+
+    // Off by the component, by its object, and by a hook earlier in the same pass.
+    t.clear();
+    rec[0]->setEnabled(false);
+    objects[1]->setActive(false);
+    switcher->target = rec[2];
+    e.runFrame(kFrame);
+    EXPECT_THAT(t.lines, ElementsAre("A.disable", "B.disable", "C.disable"));
+    t.clear();
+    e.runFrame(kFrame);
+    EXPECT_TRUE(t.lines.empty());
+
+    // Back on in the reverse order: the frame order stays the order they were added in.
+    rec[2]->setEnabled(true);
+    objects[1]->setActive(true);
+    rec[0]->setEnabled(true);
+    t.clear();
+    e.runFrame(kFrame);
+    EXPECT_THAT(t.lines, ElementsAre("A.frame", "B.frame", "C.frame"));
+}

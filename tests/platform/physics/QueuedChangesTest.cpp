@@ -1,0 +1,115 @@
+// The world looks only at what changed since the last step: these are the changes that must
+// still reach Bullet while everything around them sleeps.
+#include "PhysicsFixture.h"
+
+namespace lv::test {
+namespace {
+
+class QueuedChanges : public PhysicsTest {
+protected:
+    // A crate that has come to rest, asleep, on a slab; the slab's collider sits on a child of
+    // "Scenery" so that moving the parent moves it.
+    void settleCrateOnSlab() {
+        scenery = engine.createObject("Scenery");
+        slab = box("Slab", {0, -0.5f, 0}, {4, 1, 4}, false, scenery);
+        world->setLayersCollide(0, 5, false); // for the slab to be moved onto
+        crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+        crateBody = body(crate);
+        steps(150);
+        ASSERT_TRUE(crateBody->isSleeping());
+        ASSERT_NEAR(crate->position().y, 0.5f, 0.05f);
+    }
+    SceneObject* scenery = nullptr;
+    SceneObject* slab = nullptr;
+    SceneObject* crate = nullptr;
+    Rigidbody* crateBody = nullptr;
+};
+
+struct SceneryChange {
+    const char* name;
+    void (*change)(SceneObject& scenery, SceneObject& slab, PhysicsWorld& world);
+};
+
+void PrintTo(const SceneryChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StaticSceneryChange : public QueuedChanges, public ::testing::WithParamInterface<SceneryChange> {};
+
+TEST_P(StaticSceneryChange, UnderASleepingCrateDropsIt) {
+    settleCrateOnSlab();
+    GetParam().change(*scenery, *slab, *world);
+    steps(30);
+    EXPECT_LT(crate->position().y, -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QueuedChanges, StaticSceneryChange,
+    ::testing::Values(SceneryChange{"ParentMovedAway",
+                                    [](SceneObject& scenery, SceneObject&, PhysicsWorld&) {
+                                        scenery.setPosition({10, 0, 0});
+                                    }},
+                      SceneryChange{"PutOnALayerTheCrateIgnores",
+                                    [](SceneObject&, SceneObject& slab, PhysicsWorld&) { slab.setLayer(5); }},
+                      SceneryChange{"CentreEditedAway",
+                                    [](SceneObject&, SceneObject& slab, PhysicsWorld&) {
+                                        slab.getComponent<BoxCollider>()->center = {10, 0, 0};
+                                    }},
+                      SceneryChange{"TurnedIntoAVolume",
+                                    [](SceneObject&, SceneObject& slab, PhysicsWorld&) {
+                                        slab.getComponent<BoxCollider>()->isTrigger = true;
+                                    }}),
+    [](const ::testing::TestParamInfo<SceneryChange>& info) { return std::string(info.param.name); });
+
+TEST_F(QueuedChanges, AStaticVolumeMovedOntoASleepingCrateEntersStaysAndExits) {
+    settleCrateOnSlab();
+    SceneObject* volume = box("Volume", {6, 0.5f, 0}, {2, 2, 2}, true);
+    record(volume);
+    steps(5);
+    EXPECT_TRUE(heard("Volume", "").empty());
+    volume->setPosition({0, 0.5f, 0});
+    steps(3);
+    EXPECT_EQ(heard("Volume", "enter", "Crate").size(), 1u);
+    EXPECT_EQ(heard("Volume", "stay", "Crate").size(), 2u);
+    volume->setPosition({6, 0.5f, 0});
+    steps(2);
+    EXPECT_EQ(heard("Volume", "exit", "Crate").size(), 1u);
+    EXPECT_EQ(heard("Volume", "stay", "Crate").size(), 2u);
+}
+
+TEST_F(QueuedChanges, ASleepingCrateWokenByANeighbourWritesItsNewPlaceBack) {
+    settleCrateOnSlab();
+    SceneObject* pusher = box("Pusher", {-3, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* pusherBody = body(pusher, true);
+    for (int i = 0; i < 60; ++i) {
+        pusherBody->movePosition({-3 + 0.05f * float(i + 1), 0.5f, 0});
+        steps(1);
+    }
+    // The pusher ends at x = 0: the crate, a metre wide like it, must have been shoved along.
+    EXPECT_GT(crate->position().x, 0.8f);
+    // Where Bullet has it is where its object is.
+    const auto hit = world->raycast({crate->position().x, 3, 0}, {0, -1, 0}, 5);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(&hit->collider->object(), crate);
+}
+
+// Stays reach the components that listen for them, also beside others on the same object that
+// only care about enters.
+TEST_F(QueuedChanges, StaysReachListenersBesideComponentsThatIgnoreThem) {
+    struct EnterCounter : Component {
+        int enters = 0;
+        void onTriggerEnter(Collider&) override { ++enters; }
+    };
+    SceneObject* volume = box("Volume", {0, 0, 0}, {4, 4, 4}, true);
+    auto* counter = volume->addComponent<EnterCounter>();
+    record(volume);
+    SceneObject* crate = box("Crate", {0, 0, 0}, {1, 1, 1});
+    body(crate)->useGravity = false;
+    steps(5);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_FALSE(counter->listensToTriggerStay());
+    EXPECT_EQ(heard("Volume", "stay", "Crate").size(), 4u);
+}
+
+} // namespace
+} // namespace lv::test
