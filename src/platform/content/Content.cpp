@@ -31,8 +31,10 @@ struct LoadedScene : PreparedScene {
 
 std::string joinProblems(const std::vector<ContentProblem>& problems) {
     std::string out;
-    for (const ContentProblem& p : problems)
-        out += (out.empty() ? "" : "\n") + p.text();
+    for (const ContentProblem& p : problems) {
+        if (!out.empty()) out += '\n';
+        out += p.text();
+    }
     return out;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +33,10 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(Log& log, std::stri
         if (drivers) error += std::string(" with ALSOFT_DRIVERS=") + drivers;
         return nullptr;
     }
-    device->context = alcCreateContext(device->device, nullptr);
+    // Eleven voices of the music garden can sum past full scale: the device's limiter keeps such a
+    // moment from clipping (OpenAL Soft turns it on for 16-bit output anyway; ask for it always).
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    device->context = alcCreateContext(device->device, attributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         error = "OpenAL opened the device but could not start playing on it";
         return nullptr;
