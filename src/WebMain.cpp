@@ -26,6 +26,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lv_web_status() {
     return lastStatus.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lv_web_locate(const char* name) {
+    lastStatus = loop && name ? loop->locate(name) : std::string("null");
+    return lastStatus.c_str();
+}
+
 int main(int argc, char** argv) {
     lv::AppOptions options;
     options.contentDir = "/content";

@@ -14,6 +14,7 @@
 #include "platform/input/web/WebInput.h"
 #include "platform/render/gl/ContentAssets.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
 
 namespace lv {
@@ -83,6 +84,8 @@ void WebLoop::resizeCanvas() {
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio);
     const int w = std::max(1, int(std::lround(cssW * ratio)));
     const int h = std::max(1, int(std::lround(cssH * ratio)));
+    cssWidth_ = cssW;
+    cssHeight_ = cssH;
     if (w != width_ || h != height_) {
         emscripten_set_canvas_element_size(settings_.canvas.c_str(), w, h);
         width_ = w;
@@ -142,6 +145,20 @@ std::string WebLoop::status() const {
         s["player"] = nullptr;
     }
     return s.dump();
+}
+
+std::string WebLoop::locate(const std::string& name) const {
+    const SceneObject* object = host_.engine().find(name);
+    if (!object || width_ <= 0 || height_ <= 0) return "null";
+    const UiRect r = uiPlacement(*object).rect;
+    const double sx = cssWidth_ / width_, sy = cssHeight_ / height_;
+    nlohmann::json out;
+    out["x"] = r.x * sx;
+    out["y"] = (height_ - r.top()) * sy;
+    out["width"] = r.width * sx;
+    out["height"] = r.height * sy;
+    out["active"] = object->activeInHierarchy();
+    return out.dump();
 }
 
 } // namespace lv

@@ -9,7 +9,8 @@
 // and whenever the tab is hidden.
 //
 // status() is what the page reports of the game (window.lanternvale.status() in shell.html): the
-// scene, the player's position, the frame rate and the canvas size, as one JSON object.
+// scene, the player's position, the frame rate and the canvas size, as one JSON object; locate()
+// says where a button or joystick is, so a page script (or a test) can put a finger on it.
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ public:
     void frame(double nowMilliseconds);
     void setHidden(bool hidden);
     std::string status() const;
+    // Where a UI object (by name or path) is on the page, in CSS pixels from the canvas's top-left:
+    // {"x", "y", "width", "height", "active"}; null when there is no such object.
+    std::string locate(const std::string& name) const;
 
 private:
     void resizeCanvas();
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<WebInput> input_;
     int width_ = 0, height_ = 0;
+    double cssWidth_ = 0, cssHeight_ = 0;
     bool hidden_ = false;
     double lastMs_ = -1;
     double lastFlushMs_ = 0;
