@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
     session->setAudioOutput(lv::openAudioOutput);
     if (!session->start()) return session->startFailureStatus();
     try {
-        loop = std::make_unique<lv::WebLoop>(*session, lv::WebLoopSettings{});
+        lv::WebLoopSettings settings;
+        // The page may ask for a lighter picture (its "scale" and "shadows" address parameters).
+        settings.renderScale = EM_ASM_DOUBLE({ return Module.lvRenderScale || 1; });
+        settings.shadowMapSize = EM_ASM_INT({ return Module.lvShadowMapSize || 1024; });
+        loop = std::make_unique<lv::WebLoop>(*session, settings);
     } catch (const std::exception& e) {
         std::cerr << "lanternvale: " << e.what() << '\n';
         return 1;

@@ -10,9 +10,14 @@ set(LV_WEB_SRC_DIR ${PROJECT_SOURCE_DIR}/third_party/web-src CACHE PATH "Debian 
 set(LV_WEB_FONT /usr/share/fonts/truetype/nanum/NanumGothic.ttf CACHE FILEPATH "The font packed with the page")
 set(LV_HOST_INCLUDE /usr/include CACHE PATH "Where the header-only libraries are installed")
 
-# The game throws and catches (bad content, failed loads): emscripten leaves exceptions off unless told.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches (bad content, failed loads): emscripten leaves exceptions off unless
+# told. WebAssembly's own exceptions cost nothing until thrown, unlike the JavaScript-based kind.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# This clang reads std:: coroutines through its experimental names (web/include/coroutine).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Clang alone warns of '&' between checks that are meant to run both (each reports its own problem).
+add_compile_options(-Wno-bitwise-instead-of-logical)
 # Before the toolchain's own headers: the few standard headers this emscripten lacks (web/include).
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)
 

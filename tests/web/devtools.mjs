@@ -40,16 +40,20 @@ export function findChromium() {
 }
 
 export class Browser {
-  static async launch({ width, height }) {
+  static async launch({ width, height, language = 'en-US' }) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lanternvale-chromium-'));
     const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
                   '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
                   `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-                  `--window-size=${width},${height}`, 'about:blank'];
+                  `--window-size=${width},${height}`, `--lang=${language}`, `--accept-lang=${language}`,
+                  'about:blank'];
     // Chromium refuses to start as root with its sandbox on; players are never root.
     if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-    const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // On Linux the browser takes its language from the environment as well as from --lang.
+    const locale = language.replace('-', '_');
+    const env = { ...process.env, LANGUAGE: locale, LANG: `${locale}.UTF-8`, LC_ALL: `${locale}.UTF-8` };
+    const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'], env });
     const address = await new Promise((resolve, reject) => {
       let text = '';
       const timer = setTimeout(() => reject(new Error('Chromium did not start:\n' + text)), 30000);

@@ -81,7 +81,8 @@ void WebLoop::start() {
 void WebLoop::resizeCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(settings_.canvas.c_str(), &cssW, &cssH);
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio) *
+                         std::clamp(settings_.renderScale, 0.25, 1.0);
     const int w = std::max(1, int(std::lround(cssW * ratio)));
     const int h = std::max(1, int(std::lround(cssH * ratio)));
     cssWidth_ = cssW;
@@ -112,9 +113,15 @@ void WebLoop::frame(double nowMs) {
     const double delta = lastMs_ < 0 ? 1.0 / 60.0 : std::max(0.0, (nowMs - lastMs_) / 1000.0);
     lastMs_ = nowMs;
     resizeCanvas();
+    const double t0 = emscripten_get_now();
     host_.frame(delta);
+    const double t1 = emscripten_get_now();
     renderer_->noteFrameTime(delta);
     renderer_->draw(host_.engine(), {width_, height_});
+    const double t2 = emscripten_get_now();
+    // Smoothed over about a second, for the page's status line.
+    updateMs_ += (t1 - t0 - updateMs_) * 0.05;
+    drawMs_ += (t2 - t1 - drawMs_) * 0.05;
 
     if (countStartMs_ < 0) countStartMs_ = nowMs;
     ++framesCounted_;
@@ -136,6 +143,8 @@ std::string WebLoop::status() const {
     s["sceneIndex"] = engine.activeScene().index;
     s["gameTime"] = host_.gameTime();
     s["fps"] = std::round(fps_ * 10) / 10;
+    s["updateMs"] = std::round(updateMs_ * 100) / 100;
+    s["drawMs"] = std::round(drawMs_ * 100) / 100;
     s["canvas"] = {width_, height_};
     s["hidden"] = hidden_;
     if (SceneObject* player = engine.findWithTag("Player")) {

@@ -24,6 +24,8 @@ class WebInput;
 struct WebLoopSettings {
     std::string canvas = "#canvas";
     double maxPixelRatio = 2;
+    // The drawing buffer's size as a fraction of the canvas's (the page scales it up to fill).
+    double renderScale = 1;
     int shadowMapSize = 1024;
 };
 
@@ -56,6 +58,7 @@ private:
     double lastMs_ = -1;
     double lastFlushMs_ = 0;
     double fps_ = 0;
+    double updateMs_ = 0, drawMs_ = 0; // the game's update and the draw calls, per frame
     int framesCounted_ = 0;
     double countStartMs_ = -1;
 };
