@@ -87,8 +87,9 @@ try {
   check(/Save Language: English/.test((await page.evaluate('lanternvale.log()')).join('\n')),
         'an English browser starts in English');
   const st = await status(page);
-  check(st.canvas[0] === viewport.width && st.canvas[1] === viewport.height,
-        `the canvas fills the window (${st.canvas})`);
+  check(st.page[0] === viewport.width && st.page[1] === viewport.height &&
+        Math.abs(st.canvas[0] / st.canvas[1] - viewport.width / viewport.height) < 0.02,
+        `the canvas fills the window (${st.page} on the page, drawn at ${st.canvas})`);
 
   await tapObject(page, 'NewGame');
   await waitForScene(page, 'Opening', 15);
@@ -123,7 +124,7 @@ try {
   const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
   check(before && after && moved > 1.5,
         `the joystick walks the player (${before?.map((v) => v.toFixed(2))} -> ${after?.map((v) => v.toFixed(2))}, ${moved.toFixed(2)} m)`);
-  console.log(`     meadow at ${walking.canvas.join('x')}: ${walking.fps} fps ` +
+  console.log(`     meadow at ${walking.page.join('x')} (drawn at ${walking.canvas.join('x')}): ${walking.fps} fps ` +
               `(update ${walking.updateMs} ms, draw calls ${walking.drawMs} ms a frame)`);
   check((await page.evaluate('lanternvale.flush()')) === true, 'the save is written to the browser storage');
 

@@ -41,7 +41,8 @@ EM_BOOL onAnimationFrame(double now, void* self) {
 
 } // namespace
 
-WebLoop::WebLoop(WindowHost& host, WebLoopSettings settings) : host_(host), settings_(std::move(settings)) {
+WebLoop::WebLoop(WindowHost& host, WebLoopSettings settings)
+    : host_(host), settings_(std::move(settings)), scale_(std::clamp(settings_.renderScale, 0.25, 1.0)) {
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
@@ -81,8 +82,7 @@ void WebLoop::start() {
 void WebLoop::resizeCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(settings_.canvas.c_str(), &cssW, &cssH);
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio) *
-                         std::clamp(settings_.renderScale, 0.25, 1.0);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio) * scale_;
     const int w = std::max(1, int(std::lround(cssW * ratio)));
     const int h = std::max(1, int(std::lround(cssH * ratio)));
     cssWidth_ = cssW;
@@ -129,10 +129,24 @@ void WebLoop::frame(double nowMs) {
         fps_ = framesCounted_ * 1000.0 / (nowMs - countStartMs_);
         framesCounted_ = 0;
         countStartMs_ = nowMs;
+        adaptResolution();
     }
     if (nowMs - lastFlushMs_ >= kFlushEveryMs) {
         lastFlushMs_ = nowMs;
         flushStorage();
+    }
+}
+
+void WebLoop::adaptResolution() {
+    const double top = std::clamp(settings_.renderScale, 0.25, 1.0);
+    const double bottom = std::clamp(settings_.minRenderScale, 0.25, top);
+    // Two slow seconds in a row, so one hitch (a scene loading) does not blur the picture.
+    slowSeconds_ = fps_ < settings_.targetFps * 0.95 ? slowSeconds_ + 1 : 0;
+    if (slowSeconds_ >= 2 && scale_ > bottom) {
+        scale_ = std::max(bottom, scale_ * 0.85);
+        slowSeconds_ = 0;
+    } else if (fps_ > settings_.targetFps * 1.6 && scale_ < top) {
+        scale_ = std::min(top, scale_ / 0.85);
     }
 }
 
@@ -146,6 +160,8 @@ std::string WebLoop::status() const {
     s["updateMs"] = std::round(updateMs_ * 100) / 100;
     s["drawMs"] = std::round(drawMs_ * 100) / 100;
     s["canvas"] = {width_, height_};
+    s["page"] = {cssWidth_, cssHeight_};
+    s["renderScale"] = std::round(scale_ * 1000) / 1000;
     s["hidden"] = hidden_;
     if (SceneObject* player = engine.findWithTag("Player")) {
         const glm::vec3 p = player->position();

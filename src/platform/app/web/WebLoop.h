@@ -9,7 +9,8 @@
 // and whenever the tab is hidden.
 //
 // status() is what the page reports of the game (window.lanternvale.status() in shell.html): the
-// scene, the player's position, the frame rate and the canvas size, as one JSON object; locate()
+// scene, the player's position, the frame rate, the canvas's size on the page and its drawing
+// buffer's, as one JSON object; locate()
 // says where a button or joystick is, so a page script (or a test) can put a finger on it.
 #include <memory>
 #include <string>
@@ -24,8 +25,13 @@ class WebInput;
 struct WebLoopSettings {
     std::string canvas = "#canvas";
     double maxPixelRatio = 2;
-    // The drawing buffer's size as a fraction of the canvas's (the page scales it up to fill).
+    // The drawing buffer's size as a fraction of the canvas's (the page scales it up to fill): at
+    // most renderScale; when frames come slower than targetFps it shrinks step by step, down to
+    // minRenderScale, and it grows back when they come well faster. A software-rendered browser or
+    // a slow phone keeps its frame rate at the price of a softer picture.
     double renderScale = 1;
+    double minRenderScale = 0.5;
+    double targetFps = 30;
     int shadowMapSize = 1024;
 };
 
@@ -47,6 +53,7 @@ public:
 
 private:
     void resizeCanvas();
+    void adaptResolution();
 
     WindowHost& host_;
     WebLoopSettings settings_;
@@ -58,6 +65,8 @@ private:
     double lastMs_ = -1;
     double lastFlushMs_ = 0;
     double fps_ = 0;
+    double scale_ = 1;
+    int slowSeconds_ = 0;
     double updateMs_ = 0, drawMs_ = 0; // the game's update and the draw calls, per frame
     int framesCounted_ = 0;
     double countStartMs_ = -1;
