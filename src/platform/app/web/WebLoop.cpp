@@ -82,7 +82,8 @@ void WebLoop::start() {
 void WebLoop::resizeCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(settings_.canvas.c_str(), &cssW, &cssH);
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio) * scale_;
+    const double ratio =
+        std::clamp(emscripten_get_device_pixel_ratio(), 1.0, settings_.maxPixelRatio) * scale_;
     const int w = std::max(1, int(std::lround(cssW * ratio)));
     const int h = std::max(1, int(std::lround(cssH * ratio)));
     cssWidth_ = cssW;

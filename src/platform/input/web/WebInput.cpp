@@ -4,7 +4,7 @@
 #include <emscripten/html5.h>
 #include <utility>
 
-#include "platform/input/KeyName.h"
+#include "platform/input/PageKeyName.h"
 
 namespace lv {
 
@@ -18,10 +18,6 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 }
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     return static_cast<WebInput*>(self)->keyboard(type, *e);
-}
-
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
 }
 
 } // namespace
@@ -93,7 +89,8 @@ bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
             input_.post(InputEvent::touch(InputEvent::Type::TouchDown, it->second, at));
             break;
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
-            if (it != fingerIds_.end()) input_.post(InputEvent::touch(InputEvent::Type::TouchMove, it->second, at));
+            if (it != fingerIds_.end())
+                input_.post(InputEvent::touch(InputEvent::Type::TouchMove, it->second, at));
             break;
         case EMSCRIPTEN_EVENT_TOUCHEND:
         case EMSCRIPTEN_EVENT_TOUCHCANCEL:
@@ -134,28 +131,8 @@ bool WebInput::mouse(int type, const EmscriptenMouseEvent& e) {
     }
 }
 
-std::string WebInput::keyName(const std::string& key, const std::string& code) {
-    static const std::map<std::string, std::string> named = {
-        {"Space", "space"},         {"Enter", "return"},       {"NumpadEnter", "keypad enter"},
-        {"Escape", "escape"},       {"Tab", "tab"},            {"Backspace", "backspace"},
-        {"ArrowLeft", "left"},      {"ArrowRight", "right"},   {"ArrowUp", "up"},
-        {"ArrowDown", "down"},      {"ShiftLeft", "left shift"}, {"ShiftRight", "right shift"},
-        {"ControlLeft", "left ctrl"}, {"ControlRight", "right ctrl"}, {"AltLeft", "left alt"},
-        {"AltRight", "right alt"},  {"Delete", "delete"},      {"Home", "home"},
-        {"End", "end"},             {"PageUp", "pageup"},      {"PageDown", "pagedown"},
-    };
-    if (auto it = named.find(code); it != named.end()) return it->second;
-    if (startsWith(code, "F") && code.size() <= 3 && code.size() >= 2 && std::isdigit(code[1]))
-        return normalizedKeyName(code);
-    // Printable keys by what they type (as the desktop names them), letters in lower case.
-    if (key.size() == 1 && key[0] != ' ') return normalizedKeyName(std::string(1, char(std::tolower(key[0]))));
-    if (startsWith(code, "Key") && code.size() == 4) return normalizedKeyName(code.substr(3));
-    if (startsWith(code, "Digit") && code.size() == 6) return code.substr(5);
-    return {};
-}
-
 bool WebInput::keyboard(int type, const EmscriptenKeyboardEvent& e) {
-    const std::string name = keyName(e.key, e.code);
+    const std::string name = pageKeyName(e.key, e.code);
     if (name.empty()) return false;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down && e.repeat) return true;

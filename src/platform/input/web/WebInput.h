@@ -2,7 +2,7 @@
 // The page's live back-end: the canvas's touch and mouse events and the window's keys become
 // Input events, as SdlInput does on the desktop. Fingers get the lowest free small id, mouse
 // buttons are the mouse (Input lets the left one play finger 0), keys get the desktop's names
-// ("a", "space", "left shift"). Positions come in CSS pixels from the canvas's top-left corner and
+// (pageKeyName). Positions come in CSS pixels from the canvas's top-left corner and
 // leave in drawing-buffer pixels from its bottom-left, the way Input counts.
 #include <map>
 #include <set>
@@ -28,9 +28,6 @@ public:
     void setCanvasSize(int pixelWidth, int pixelHeight, double cssWidth, double cssHeight);
     // Lets go of everything held (the tab was hidden or lost focus), so nothing sticks.
     void releaseAll();
-
-    // The desktop's name for a key from the page's key and code values; empty when it has none.
-    static std::string keyName(const std::string& key, const std::string& code);
 
     bool touch(int type, const EmscriptenTouchEvent& e);
     bool mouse(int type, const EmscriptenMouseEvent& e);

@@ -126,7 +126,8 @@ Image TtfFonts::rasterise(std::string_view text, float pixelSize) const {
         const int gw = x1 - x0, gh = y1 - y0;
         if (gw > 0 && gh > 0) {
             std::vector<unsigned char> glyph(size_t(gw) * size_t(gh));
-            stbtt_MakeCodepointBitmapSubpixel(&f->info, glyph.data(), gw, gh, gw, f->scale, f->scale, shift, 0, cp);
+            stbtt_MakeCodepointBitmapSubpixel(&f->info, glyph.data(), gw, gh, gw, f->scale, f->scale, shift,
+                                              0, cp);
             const int left = int(std::floor(x)) + x0, top = int(baseline) + y0;
             for (int gy = 0; gy < gh; ++gy) {
                 const int py = top + gy;
@@ -140,7 +141,8 @@ Image TtfFonts::rasterise(std::string_view text, float pixelSize) const {
             }
         }
         x += float(advance) * f->scale;
-        if (i + 1 < cps.size()) x += float(stbtt_GetCodepointKernAdvance(&f->info, cp, int(cps[i + 1]))) * f->scale;
+        if (i + 1 < cps.size())
+            x += float(stbtt_GetCodepointKernAdvance(&f->info, cp, int(cps[i + 1]))) * f->scale;
     }
     img.rgba.resize(coverage.size() * 4);
     for (size_t i = 0; i < coverage.size(); ++i) {
