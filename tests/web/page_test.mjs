@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // The web page played in headless Chromium with fingers, over the DevTools protocol, at a phone's
 // landscape viewport: the title draws, a tap on New game starts the opening, the movement joystick
-// walks the player in the tutorial meadow, a reload continues from the save, and a Korean page
-// starts in Korean. Screenshots go to the output folder.
+// walks the player in the tutorial meadow, a hidden tab holds the game still, a reload continues
+// from the save, and a Korean browser starts in Korean. Screenshots go to the output folder.
 //
 // Usage: node --experimental-websocket tests/web/page_test.mjs [build folder] [output folder]
 // (build folder: build-web, made by scripts/build-web.sh; Chromium from PATH or $CHROMIUM)
@@ -126,6 +126,31 @@ try {
         `the joystick walks the player (${before?.map((v) => v.toFixed(2))} -> ${after?.map((v) => v.toFixed(2))}, ${moved.toFixed(2)} m)`);
   console.log(`     meadow at ${walking.page.join('x')} (drawn at ${walking.canvas.join('x')}): ${walking.fps} fps ` +
               `(update ${walking.updateMs} ms, draw calls ${walking.drawMs} ms a frame)`);
+  // The tab hidden (headless Chromium has no other tab to switch to, so the page is told as a
+  // browser tells it): the game holds still, and goes on once the tab is back.
+  const setHidden = (hidden) => page.evaluate(`(() => {
+    if (${hidden}) {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+    return document.hidden;
+  })()`);
+  await setHidden(true);
+  const hiddenAt = await status(page);
+  await sleep(1500);
+  const stillHidden = await status(page);
+  check(hiddenAt.hidden && stillHidden.hidden && stillHidden.gameTime - hiddenAt.gameTime < 0.05,
+        `a hidden tab holds the game still (game time ${hiddenAt.gameTime.toFixed(2)} -> ${stillHidden.gameTime.toFixed(2)} s)`);
+  await setHidden(false);
+  await sleep(1500);
+  const shownAgain = await status(page);
+  check(!shownAgain.hidden && shownAgain.gameTime - stillHidden.gameTime > 0.5,
+        `the game goes on when the tab is back (game time ${shownAgain.gameTime.toFixed(2)} s)`);
+
   check((await page.evaluate('lanternvale.flush()')) === true, 'the save is written to the browser storage');
 
   // A reload: the title offers Continue, which goes back to the meadow.
