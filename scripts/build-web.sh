@@ -10,11 +10,16 @@ JOBS=${JOBS:-4}
 # Debian's emscripten runs its JavaScript tools with the system's node, whose modules (acorn) are
 # Debian's too.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-# Emscripten's cache of its own system libraries: built once, kept with the build.
-export EM_CACHE=${EM_CACHE:-$PWD/$BUILD_DIR/emcache}
-mkdir -p "$EM_CACHE"
-if [ ! -e "$EM_CACHE/sysroot" ] && [ -d /usr/share/emscripten/cache/sysroot ]; then
-  cp -r /usr/share/emscripten/cache/. "$EM_CACHE/"
+# Emscripten's cache of its own system libraries: Debian's, unless this user cannot write to it
+# (emscripten adds to it when a link needs a library it has not built yet); then a copy in the build.
+SYSTEM_CACHE=/usr/share/emscripten/cache
+if [ -z "${EM_CACHE:-}" ] && [ -d "$SYSTEM_CACHE" ] && [ ! -w "$SYSTEM_CACHE" ]; then
+  mkdir -p "$BUILD_DIR"
+  export EM_CACHE=$(cd "$BUILD_DIR" && pwd)/emcache
+  if [ ! -e "$EM_CACHE/sysroot" ]; then
+    mkdir -p "$EM_CACHE"
+    cp -r "$SYSTEM_CACHE/." "$EM_CACHE/"
+  fi
 fi
 
 GENERATOR=()

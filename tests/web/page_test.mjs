@@ -62,6 +62,12 @@ async function waitForScene(page, name, seconds) {
   return page.waitFor(`lanternvale.status().scene === ${JSON.stringify(name)}`, seconds, `scene ${name}`);
 }
 
+// Waits until `seconds` more of game time have passed.
+async function waitForGameTime(page, seconds) {
+  const from = (await status(page)).gameTime;
+  await page.waitFor(`lanternvale.status().gameTime >= ${from + seconds}`, 60, `${seconds} s of game time`);
+}
+
 // Waits until the named UI object is shown, then taps its middle with a finger.
 async function tapObject(page, name, seconds = 15) {
   await page.waitFor(`(lanternvale.locate(${JSON.stringify(name)}) || {}).active`, seconds, `${name} to show`);
@@ -76,7 +82,7 @@ try {
   let page = await openPage(browser, origin, '');
   await waitForScene(page, 'Title', 20);
   await page.waitFor('(lanternvale.locate("NewGame") || {}).active', 20, 'the title menu');
-  await sleep(1500); // the menu fades in
+  await waitForGameTime(page, 3); // the title fades in, in game time (slow frames make it slower)
   const title = await page.screenshot();
   fs.writeFileSync(path.join(outDir, 'title.png'), title);
   const seen = drawnOn(title);
@@ -168,7 +174,7 @@ try {
     page = await openPage(korean, origin, '');
     await waitForScene(page, 'Title', 20);
     await page.waitFor('(lanternvale.locate("NewGame") || {}).active', 20, 'the title menu');
-    await sleep(1500);
+    await waitForGameTime(page, 3);
     fs.writeFileSync(path.join(outDir, 'title-korean.png'), await page.screenshot());
     const log = (await page.evaluate('lanternvale.log()')).join('\n');
     check(/Save Language: Korean/.test(log),
