@@ -62,6 +62,9 @@ async function waitForScene(page, name, seconds) {
   return page.waitFor(`lanternvale.status().scene === ${JSON.stringify(name)}`, seconds, `scene ${name}`);
 }
 
+// Whether the game gets to the scene within `seconds`.
+const reaches = (page, name, seconds) => waitForScene(page, name, seconds).then(() => true, () => false);
+
 // Waits until `seconds` more of game time have passed.
 async function waitForGameTime(page, seconds) {
   const from = (await status(page)).gameTime;
@@ -98,8 +101,7 @@ try {
         `the canvas fills the window (${st.page} on the page, drawn at ${st.canvas})`);
 
   await tapObject(page, 'NewGame');
-  await waitForScene(page, 'Opening', 15);
-  check(true, 'a tap on New game starts the opening');
+  check(await reaches(page, 'Opening', 15), 'a tap on New game starts the opening');
   await sleep(500);
   fs.writeFileSync(path.join(outDir, 'opening.png'), await page.screenshot());
 
@@ -158,14 +160,17 @@ try {
         `the game goes on when the tab is back (game time ${shownAgain.gameTime.toFixed(2)} s)`);
 
   check((await page.evaluate('lanternvale.flush()')) === true, 'the save is written to the browser storage');
+  const saveSize = () => page.evaluate(`(() => { try { return Module.FS.stat('/persist/Lanternvale/levelToLoad').size; }
+                                                 catch (e) { return -1; } })()`);
+  check((await saveSize()) === 16, 'the continue point is the game\'s 16-byte save record');
 
   // A reload: the title offers Continue, which goes back to the meadow.
   await page.send('Page.navigate', { url: `${origin}/lanternvale.html` });
   await page.waitFor('window.lanternvale && window.lanternvale.started', 60, 'the game to start');
   await waitForScene(page, 'Title', 20);
+  check((await saveSize()) === 16, 'after a reload the save record is back from the browser storage, whole');
   await tapObject(page, 'Continue', 20);
-  await waitForScene(page, 'TutorialMeadow', 20);
-  check(true, 'after a reload, Continue goes back to the tutorial meadow');
+  check(await reaches(page, 'TutorialMeadow', 20), 'after a reload, Continue goes back to the tutorial meadow');
 
   // A Korean browser on a first visit (a fresh profile) starts in Korean.
   await browser.close();
