@@ -14,6 +14,10 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace lv {
@@ -125,13 +129,13 @@ std::string webAddressProblem(std::string_view url) {
     return {};
 }
 
-std::string errnoText(int err) {
+[[maybe_unused]] std::string errnoText(int err) {
     return std::generic_category().message(err);
 }
 
 // The launcher usually exits at once, but it may also become the browser; a detached waiter reaps it
 // whenever it ends so no zombie is left behind, without a SIGCHLD handler that could disturb others.
-void reapInBackground(pid_t pid) {
+[[maybe_unused]] void reapInBackground(pid_t pid) {
     auto wait = [pid] {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
@@ -237,6 +241,11 @@ bool openWebAddress(const std::string& url, std::string* error) {
     if (const std::string problem = webAddressProblem(url); !problem.empty())
         return fail("refusing to open the address: " + problem);
 
+#ifdef __EMSCRIPTEN__
+    // In a web page the page's own browser opens it, in a new tab.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     // Lets tests and unusual desktops substitute their own opener.
     const char* custom = std::getenv("LANTERNVALE_OPEN_COMMAND");
     std::string program = custom && *custom ? custom : "xdg-open";
@@ -251,6 +260,7 @@ bool openWebAddress(const std::string& url, std::string* error) {
         return fail("cannot start '" + program + "': " + errnoText(rc));
     reapInBackground(pid);
     return true;
+#endif
 }
 
 } // namespace lv

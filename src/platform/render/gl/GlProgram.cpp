@@ -19,7 +19,14 @@ std::string infoLog(GLuint id, bool program) {
 
 GLuint compile(const std::string& name, GLenum stage, const char* source) {
     const GLuint id = glCreateShader(stage);
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: the same programs in GLSL ES 3.00, which has no default float or shadow precision.
+    const char* sources[] = {"#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                             "precision highp sampler2DShadow;\n",
+                             source};
+#else
     const char* sources[] = {"#version 330 core\n", source};
+#endif
     glShaderSource(id, 2, sources, nullptr);
     glCompileShader(id);
     GLint ok = 0;

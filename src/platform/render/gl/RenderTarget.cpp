@@ -3,6 +3,7 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace lv {
 

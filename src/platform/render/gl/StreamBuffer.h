@@ -1,6 +1,7 @@
 #pragma once
 // A vertex buffer refilled every frame. Each fill orphans the old storage, so the driver never
 // waits for the GPU to finish reading last frame's data; the storage only grows.
+#include <cstddef>
 #include <epoxy/gl.h>
 
 namespace lv {
