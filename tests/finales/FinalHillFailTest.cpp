@@ -2,6 +2,7 @@
 // colour on a keystone, the yellow star let go outside the goal (before and after carrying it
 // through), and nobody leaving the hill at any edge.
 #include "finales/FinalHillRun.h"
+#include "support/Outline.h"
 
 namespace lv::test {
 namespace {
@@ -105,56 +106,21 @@ TEST(FinalHillMistakes, TheYellowStarCarriedThroughTheGoalAndLetGoAsideStillEnds
     EXPECT_EQ(run.sceneIndex(), 8);
 }
 
-struct Edge {
-    const char* name;
-    glm::vec3 start;
-    glm::vec2 push; // joystick, with the camera looking north
-};
-
 class FinalHillBounds : public ::testing::TestWithParam<Edge> {};
 
 TEST_P(FinalHillBounds, PushingOutwardKeepsThePlayerOnTheHill) {
     FinalHillRun run;
-    const Edge& e = GetParam();
-    run.placePlayer(e.start);
-    run.push(e.push);
-    run.seconds(2.5);
-    run.release();
-    run.seconds(0.5);
-    const glm::vec3 at = run.playerAt();
-    EXPECT_GT(at.x, -14.9f);
-    EXPECT_LT(at.x, 14.9f);
-    EXPECT_GT(at.z, -9.9f);
-    EXPECT_LT(at.z, 79.9f);
-    EXPECT_GT(at.y, 0.3f) << "still standing on the ground";
+    expectOnTheGround(pushOutward(run, GetParam()), -14.9f, 14.9f, -9.9f, 79.9f);
     EXPECT_EQ(run.sceneIndex(), 7);
 }
 
-std::vector<Edge> edges() {
-    std::vector<Edge> out{
-        {"SouthWest", {-12, 0.55f, -8}, {-0.7f, -0.7f}},
-        {"South", {0, 0.55f, -8}, {0, -1}},
-        {"SouthEast", {12, 0.55f, -8}, {0.7f, -0.7f}},
-        {"NorthWest", {-12, 0.55f, 78}, {-0.7f, 0.7f}},
-        {"North", {3, 0.55f, 78}, {0, 1}},
-        {"NorthEast", {12, 0.55f, 78}, {0.7f, 0.7f}},
-    };
-    // Both sides of every stretch, and the seams where two stretches meet.
-    static const std::vector<std::pair<std::string, float>> along{
-        {"Start", 2}, {"StartToMeadow", 20}, {"Meadow", 33}, {"MeadowToSummit", 50}, {"Summit", 66}};
-    static std::vector<std::string> names;
-    names.reserve(along.size() * 2);
-    for (const auto& [name, z] : along) {
-        names.push_back("West" + name);
-        out.push_back({names.back().c_str(), {-12, 0.55f, z}, {-1, 0}});
-        names.push_back("East" + name);
-        out.push_back({names.back().c_str(), {12, 0.55f, z}, {1, 0}});
-    }
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Outline, FinalHillBounds, ::testing::ValuesIn(edges()),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Both sides of every stretch, and the seams where two stretches meet.
+INSTANTIATE_TEST_SUITE_P(
+    Outline, FinalHillBounds,
+    ::testing::ValuesIn(outlineEdges(
+        -8, 78,
+        {{"Start", 2}, {"StartToMeadow", 20}, {"Meadow", 33}, {"MeadowToSummit", 50}, {"Summit", 66}})),
+    edgeName);
 
 } // namespace
 } // namespace lv::test

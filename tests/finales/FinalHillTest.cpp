@@ -7,7 +7,7 @@ namespace {
 
 TEST(FinalHill, APlayerDispelsBothNightmaresFillsEveryKeystoneAndEndsTheGame) {
     FinalHillRun run;
-    ASSERT_TRUE(run.problems.empty()) << run.problems.front();
+    ASSERT_TRUE(run.problems().empty()) << run.problems().front();
     EXPECT_EQ(run.hudStep(), 0);
 
     ASSERT_TRUE(run.pickUp("IT_PurpleStar"));
@@ -41,7 +41,7 @@ TEST(FinalHill, APlayerDispelsBothNightmaresFillsEveryKeystoneAndEndsTheGame) {
     EXPECT_EQ(run.hudStep(), 3) << "the goal is the yellow keystone";
     run.seconds(25);
     EXPECT_EQ(run.sceneIndex(), 8);
-    EXPECT_TRUE(run.problems.empty()) << run.problems.front();
+    EXPECT_TRUE(run.problems().empty()) << run.problems().front();
 }
 
 } // namespace

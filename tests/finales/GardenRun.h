@@ -5,12 +5,9 @@
 // what a player can see or hear: where things stand, the letters on the boards, the notes that
 // sound (their pitch, measured from the samples that are played).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +17,11 @@
 #include "platform/app/Session.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Joysticks.h"
 #include "player/PlayerControl.h"
+#include "support/HeadlessScene.h"
+#include "support/Steering.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -34,34 +31,20 @@ public:
     static constexpr double kDt = 1.0 / 60;
 
     explicit GardenRun(int scene = kGardenScene, std::vector<std::string> watches = {}) {
-        std::string tmpl = ::testing::TempDir() + "lv-scene-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
-        dir_ = tmpl;
-        AppOptions options;
-        options.headless = true;
-        options.contentDir = LV_CONTENT_DIR;
-        options.dataDir = dir_.string();
-        options.scene = scene;
+        AppOptions options = headlessOptions(scene, dir_.path());
         if (!watches.empty()) {
-            options.traceFile = (dir_ / "trace.jsonl").string();
+            options.traceFile = tracePath().string();
             options.watches = std::move(watches);
         }
         options.dt = kDt;
         options.systemLanguage = "English";
         session_ = std::make_unique<Session>(options, registerGameComponents);
         engine().log().keepHistory(100000);
-        engine().log().addSink(
-            [this](LogLevel level, std::string_view text) {
-                problems.push_back(std::string(logLevelName(level)) + ": " + std::string(text));
-            },
-            LogLevel::Warning);
+        problems_ = gatherProblems(engine().log());
         if (!session_->start()) ADD_FAILURE() << "scene " << scene << " did not start";
         seconds(0.3);
     }
-    ~GardenRun() {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    ~GardenRun() { session_.reset(); }
 
     Engine& engine() { return session_->engine(); }
     std::filesystem::path tracePath() const { return dir_ / "trace.jsonl"; }
@@ -80,72 +63,42 @@ public:
         return o && o->activeInHierarchy();
     }
     int hudStep() { return GameManager::Instance->step(); }
-    int countLogged(const std::string& line) {
-        const auto& h = engine().log().history();
-        return int(std::count(h.begin(), h.end(), line));
-    }
+    int countLogged(const std::string& line) { return lv::test::countLogged(engine().log(), line); }
+    // Warnings and errors of the run.
+    const std::vector<std::string>& problems() const { return *problems_; }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            session_->frame(kDt);
-    }
+    void frames(int n) { hands.frames(n); }
     void seconds(double s) { frames(int(s / kDt + 0.5)); }
 
     // --- Hands on the controls.
-    Joysticks& joysticks() { return *session_->services().joysticks; }
-    void push(glm::vec2 v) { joysticks().push("Movement", v); }
-    void release() { joysticks().release("Movement"); }
+    Steering hands{[this]() -> Engine& { return engine(); }, [this] { session_->frame(kDt); }};
+    void push(glm::vec2 v) { hands.push(v); }
+    void release() { hands.release(); }
     // A short tap in the lower middle of the screen: picks up what is within reach or sets down
     // what is carried.
-    void tap() {
-        Input& in = *session_->services().input;
-        const float y = 0.2f * float(in.screenHeight());
-        in.touchDown(0, 640, y);
-        frames(4);
-        in.touchUp(0, 640, y);
-        frames(3);
-    }
+    void tap() { hands.tapLow(0.2f, 4, 3); }
     // Walks toward a point on the ground, steering by the joystick relative to the camera's
     // heading; true once within `near` metres (level distance).
     bool walkTo(glm::vec3 target, float near = 0.3f, double maxSeconds = 30) {
-        const double end = now() + maxSeconds;
-        while (now() < end) {
-            glm::vec3 d = target - playerAt();
-            d.y = 0;
-            if (glm::length(d) < near) {
-                release();
-                frames(6);
-                return true;
-            }
-            const glm::vec3 local = glm::inverse(player().cameraAnchor->rotation()) * d;
-            glm::vec2 stick = glm::normalize(glm::vec2(local.x, local.z));
-            if (glm::length(d) < 1) stick *= 0.5f; // ease in
-            push(stick);
-            frames(1);
-        }
-        release();
-        return false;
+        Walk walk;
+        walk.near = near;
+        walk.maxSeconds = maxSeconds;
+        walk.push = [](float distance) { return distance < 1 ? 0.5f : 1.0f; }; // ease in
+        if (!hands.walkTo(target, walk)) return false;
+        frames(6);
+        return true;
     }
     // Puts the player somewhere (a test's starting point) and lets it land.
     void placePlayer(glm::vec3 at) {
-        player().object().setPosition(at);
-        if (auto* body = player().object().getComponent<Rigidbody>()) body->setVelocity(glm::vec3(0));
+        hands.placePlayer(at);
         seconds(0.4);
     }
 
     // --- What is heard.
-    SilentAudioBackend& sound() {
-        return static_cast<SilentAudioBackend&>(session_->services().audio->backend());
-    }
-    size_t soundMark() { return sound().started().size(); }
+    SilentAudioBackend& sound() { return hands.heard(); }
+    size_t soundMark() { return hands.soundMark(); }
     // Clips started as one-shots since the mark.
-    std::vector<std::string> oneShotsSince(size_t mark) {
-        std::vector<std::string> out;
-        const auto& s = sound().started();
-        for (size_t i = mark; i < s.size(); ++i)
-            if (s[i].oneShot) out.push_back(s[i].clip);
-        return out;
-    }
+    std::vector<std::string> oneShotsSince(size_t mark) { return hands.oneShotsSince(mark); }
     // The pitch of a sound as an ear would name it ("C5", "E5"), from its samples: the period
     // that best repeats the first tenth of a second after the attack.
     std::string pitchOf(const std::string& clip) {
@@ -196,11 +149,10 @@ public:
         return out;
     }
 
-    std::vector<std::string> problems;
-
 private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"lv-scene"}; // before the session, so it goes after it
     std::unique_ptr<Session> session_;
+    Problems problems_;
 };
 
 } // namespace lv::test

@@ -1,7 +1,7 @@
 // The title's panels and the options: what each control does on screen.
 #include <gtest/gtest.h>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 #include "platform/render/DepthOfField.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,7 +1,7 @@
 // The three-mark progress display and the episode's end, in a real playable scene.
 #include <gtest/gtest.h>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 #include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/UiImage.h"

@@ -1,7 +1,7 @@
 // The scene flow as a player meets it: the real scenes, headless, driven by scripted presses.
 #include <gtest/gtest.h>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 #include "flow/GameSceneManager.h"
 #include "flow/TutorialScreen.h"
 #include "platform/ui/UiImage.h"

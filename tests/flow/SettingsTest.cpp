@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/FrameRateCap.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "flow/GameRun.h"
+#include "support/GameRun.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguagesData.h"
 #include "localization/MyUiText.h"

@@ -1,15 +1,12 @@
 #include "player/TestGroundRun.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "GameComponents.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "support/HeadlessScene.h"
 
 namespace lv::test {
 
@@ -23,19 +20,12 @@ int testGroundIndex() {
 }
 
 TestGroundRun::TestGroundRun(AppOptions options, int sceneIndex) : dt_(options.dt) {
-    options.headless = true;
-    options.contentDir = LV_CONTENT_DIR;
-    options.scene = sceneIndex;
     // One folder per run: ctest runs tests side by side, and runs sharing a folder would race on
     // the save and preference files.
-    if (options.dataDir.empty()) options.dataDir = (folder_ / "data").string();
+    options = headlessOptions(sceneIndex, folder_ / "data", std::move(options));
     session_ = std::make_unique<Session>(options, registerGameComponents);
     session_->engine().log().keepHistory(10000);
-    session_->engine().log().addSink(
-        [problems = problems_](LogLevel level, std::string_view text) {
-            problems->push_back(std::string(logLevelName(level)) + ": " + std::string(text));
-        },
-        LogLevel::Warning);
+    problems_ = gatherProblems(session_->engine().log());
     if (options.scene < 0)
         ADD_FAILURE() << "build.json has no scene named TestGround";
     else if (!session_->start())
@@ -56,33 +46,23 @@ SceneObject& TestGroundRun::object(const std::string& path) const {
 }
 
 void TestGroundRun::frames(int count) {
-    for (int i = 0; i < count; ++i)
-        session_->frame(dt_);
+    hands_.frames(count);
 }
 
 void TestGroundRun::turnCamera(int steps, float direction) {
-    const uint64_t until = engine().time().physicsSteps + uint64_t(steps);
-    push("Camera", {direction, 0});
-    while (engine().time().physicsSteps < until)
-        frames(1);
-    release("Camera");
+    hands_.turnCamera(steps, direction);
 }
 
 void TestGroundRun::tap(float heightFraction, int heldFrames, float x) {
-    tapAt({x, heightFraction * float(input().screenHeight())}, heldFrames);
+    hands_.tapLow(heightFraction, heldFrames, 1, x);
 }
 
 void TestGroundRun::tapAt(glm::vec2 pixel, int heldFrames) {
-    const float x = pixel.x, y = pixel.y;
-    input().touchDown(0, x, y);
-    frames(heldFrames);
-    input().touchUp(0, x, y);
-    frames(1);
+    hands_.tapAt(pixel, heldFrames, 1);
 }
 
 void TestGroundRun::placePlayer(const glm::vec3& position) {
-    playerObject().setPosition(position);
-    if (auto* body = playerObject().getComponent<Rigidbody>()) body->setVelocity(glm::vec3(0));
+    hands_.placePlayer(position);
     seconds(0.5);
 }
 
@@ -102,8 +82,7 @@ bool TestGroundRun::logged(const std::string& line) const {
 }
 
 int TestGroundRun::countLogged(const std::string& line) const {
-    const auto& h = session_->engine().log().history();
-    return int(std::count(h.begin(), h.end(), line));
+    return lv::test::countLogged(session_->engine().log(), line);
 }
 
 } // namespace lv::test

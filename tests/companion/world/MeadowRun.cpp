@@ -1,12 +1,12 @@
 #include "companion/world/MeadowRun.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "support/HeadlessScene.h"
 
 namespace lv::test {
 
@@ -22,20 +22,12 @@ constexpr const char* kReadTheTutorial = R"({"t": 5.3, "press": {"operation": "T
 MeadowRun::MeadowRun(const std::string& script, const std::string& systemLanguage)
     : scriptFile_((folder_ / "meadow.input").string()) {
     std::ofstream(scriptFile_) << kReadTheTutorial << script << '\n';
-    AppOptions options;
-    options.headless = true;
-    options.contentDir = LV_CONTENT_DIR;
-    options.dataDir = (folder_ / "data").string();
-    options.scene = kMeadowScene;
+    AppOptions options = headlessOptions(kMeadowScene, folder_ / "data");
     options.inputScript = scriptFile_;
     options.systemLanguage = systemLanguage;
     session_ = std::make_unique<Session>(options, registerGameComponents);
     session_->engine().log().keepHistory(100000);
-    session_->engine().log().addSink(
-        [problems = problems_](LogLevel level, std::string_view text) {
-            problems->push_back(std::string(logLevelName(level)) + ": " + std::string(text));
-        },
-        LogLevel::Warning);
+    problems_ = gatherProblems(session_->engine().log());
     if (!session_->start()) ADD_FAILURE() << "the tutorial meadow did not start";
 }
 
@@ -61,8 +53,7 @@ void MeadowRun::runTo(double t) {
 }
 
 int MeadowRun::countLogged(const std::string& line) const {
-    const auto& h = session_->engine().log().history();
-    return int(std::count(h.begin(), h.end(), line));
+    return lv::test::countLogged(session_->engine().log(), line);
 }
 
 } // namespace lv::test

@@ -42,7 +42,7 @@ private:
     TempFolder folder_{"lv-meadow"}; // before the session, so it goes after it
     std::string scriptFile_;
     std::unique_ptr<Session> session_;
-    std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> problems_;
 };
 
 } // namespace lv::test

@@ -6,7 +6,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "flow/GameRun.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -16,6 +15,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/UiImage.h"
 #include "player/PlayerControl.h"
+#include "support/GameRun.h"
 
 namespace lv::test {
 namespace {
@@ -43,42 +43,22 @@ protected:
     AudioSource& hum() { return *cubeHum; }
     // What the player hears of the cube: the volume the sound device is given.
     float heardHum() {
-        auto& device = static_cast<SilentAudioBackend&>(run.engine().service<AudioSystem>()->backend());
-        for (const auto& [id, voice] : device.sounding())
-            if (voice.clip == "FogCubeHum") return voice.volume;
-        return 0;
+        const auto voices = run.hands.sounding("FogCubeHum");
+        return voices.empty() ? 0 : voices.front().volume;
     }
     float veil() { return run.component<UiImage>(kArea + "MistCanvas/MistVeil").colour.a; }
 
     // The stick pushed toward a point on the ground, relative to the camera as a player holds it.
     bool walkTo(glm::vec2 xz, double maxSeconds = 8) {
-        auto* stick = run.engine().service<JoystickPushes>();
-        const bool arrived = run.runUntil(
-            [&] {
-                glm::vec3 to = glm::vec3(xz.x, 0, xz.y) - at();
-                to.y = 0;
-                if (glm::length(to) < 0.2f) return true;
-                const SceneObject& view = *player().cameraAnchor;
-                glm::vec3 forward = view.forward(), right = view.right();
-                forward.y = right.y = 0;
-                const glm::vec3 d = glm::normalize(to);
-                stick->push("Movement",
-                            {glm::dot(d, glm::normalize(right)), glm::dot(d, glm::normalize(forward))});
-                return false;
-            },
-            maxSeconds);
-        stick->release("Movement");
+        Walk walk;
+        walk.near = 0.2f;
+        walk.maxSeconds = maxSeconds;
+        const bool arrived = run.hands.walkTo({xz.x, 0, xz.y}, walk);
         run.runFor(0.3);
         return arrived;
     }
     // A short touch low on the screen, away from the joysticks: pick up or set down.
-    void tap() {
-        Input& input = *run.engine().service<Input>();
-        input.touchDown(0, 900, 150);
-        run.runFor(0.05);
-        input.touchUp(0, 900, 150);
-        run.runFor(0.3);
-    }
+    void tap() { run.hands.tapAt({900, 150}, 3, 18); }
     void carryCubeToTheFog() {
         ASSERT_TRUE(walkTo({-9.5f, 110.6f})) << "round the boulder";
         ASSERT_TRUE(walkTo({-11.4f, 110.5f})) << "beside the cube";

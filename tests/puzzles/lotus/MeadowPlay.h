@@ -2,18 +2,13 @@
 // The tutorial meadow (scene 3) played headless as a player would: the tutorial's pages clicked
 // away, then a joystick pushed toward what the player can see and short taps low on the screen.
 // Only what a player sees or hears is read back: where things stand, what shows, the sounds.
-#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "flow/GameRun.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SilentAudioBackend.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Joysticks.h"
 #include "player/PlayerControl.h"
+#include "support/GameRun.h"
 
 namespace lv::test {
 
@@ -40,31 +35,13 @@ public:
     glm::vec3 where(const std::string& path) { return run.required(path).position(); }
     bool holding() { return control().holdingItem; }
 
-    void push(float x, float y) { engine().service<Joysticks>()->push("Movement", {x, y}); }
-    void release() { engine().service<Joysticks>()->release("Movement"); }
-    void tapLow() {
-        Input& input = *engine().service<Input>();
-        const float y = 0.25f * float(input.screenHeight());
-        input.touchDown(0, 640, y);
-        run.runFor(3 * GameRun::kDt);
-        input.touchUp(0, 640, y);
-        run.runFor(2 * GameRun::kDt);
-    }
-    // Walks toward a point on the ground (the camera faces north: the stick's up is +Z) and stops
-    // within `near` metres. False if it did not get there in time.
+    void push(float x, float y) { run.hands.push({x, y}); }
+    void release() { run.hands.release(); }
+    void tapLow() { run.hands.tapLow(0.25f, 3, 2); }
+    // Walks toward a point on the ground, easing in over the last metres, and stops within `near`
+    // metres. False if it did not get there in time.
     bool walkTo(float x, float z, double maxSeconds = 8, float near = 0.1f) {
-        const bool arrived = run.runUntil(
-            [&] {
-                const glm::vec3 p = at();
-                const glm::vec2 d(x - p.x, z - p.z);
-                const float len = glm::length(d);
-                if (len < near) return true;
-                const glm::vec2 dir = d / len * std::clamp(len * 1.5f, 0.3f, 1.0f);
-                push(dir.x, dir.y);
-                return false;
-            },
-            maxSeconds);
-        release();
+        const bool arrived = run.hands.walkTo({x, 0, z}, walkEasingIn(near, maxSeconds));
         run.runFor(0.1);
         return arrived;
     }
@@ -96,18 +73,10 @@ public:
 
     // The volume of the meadow's music as it sounds now, or -1 once it has stopped.
     float musicVolume() {
-        auto* silent = dynamic_cast<SilentAudioBackend*>(&engine().service<AudioSystem>()->backend());
-        if (!silent) return -2;
-        for (const auto& [id, voice] : silent->sounding())
-            if (voice.clip == "MeadowTheme") return voice.volume;
-        return -1;
+        const auto voices = run.hands.sounding("MeadowTheme");
+        return voices.empty() ? -1 : voices.front().volume;
     }
-    int soundsStarted(const std::string& clip) {
-        auto* silent = dynamic_cast<SilentAudioBackend*>(&engine().service<AudioSystem>()->backend());
-        if (!silent) return -1;
-        return int(std::count_if(silent->started().begin(), silent->started().end(),
-                                 [&](const SilentAudioBackend::Voice& v) { return v.clip == clip; }));
-    }
+    int soundsStarted(const std::string& clip) { return run.hands.soundsStarted(clip); }
 };
 
 } // namespace lv::test

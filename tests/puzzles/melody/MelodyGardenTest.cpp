@@ -80,7 +80,7 @@ TEST_F(MelodyGarden, EachCubeOnTheStoneOfTheNoteItSingsSolvesThePuzzle) {
     run.seconds(2.5);
     for (const Handle<SceneObject>& cube : held)
         EXPECT_FALSE(cube) << "the cubes are dismissed";
-    EXPECT_TRUE(run.problems.empty()) << run.problems.front();
+    EXPECT_TRUE(run.problems().empty()) << run.problems().front();
 }
 
 TEST_F(MelodyGarden, ACubeOnAnotherNotesStoneCountsForNothingUntilItIsMoved) {

@@ -4,19 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "flow/GameRun.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SilentAudioBackend.h"
-#include "platform/ui/Joysticks.h"
 #include "player/PlayerControl.h"
 #include "puzzles/memory_bridge/MB_Entrance.h"
 #include "puzzles/memory_bridge/MB_Tiles.h"
 #include "puzzles/memory_bridge/MemoryBridgeManager.h"
+#include "support/GameRun.h"
 
 namespace lv::test {
 
@@ -52,38 +48,20 @@ public:
     // What the eye sees: the tile's face standing clearly above the floor.
     bool raised(int i) { return tile(i).findChild("Face")->localPosition().y > 0.15f; }
 
-    int sounds(const std::string& clip) {
-        auto& backend = static_cast<SilentAudioBackend&>(engine().service<AudioSystem>()->backend());
-        return int(std::count_if(backend.started().begin(), backend.started().end(),
-                                 [&](const SilentAudioBackend::Voice& v) { return v.clip == clip; }));
-    }
+    int sounds(const std::string& clip) { return hands.soundsStarted(clip); }
 
     // Pushes the movement stick toward a world direction, in the camera anchor's frame.
-    void steer(glm::vec3 worldDir) {
-        worldDir.y = 0;
-        if (glm::length(worldDir) < 1e-4f) return release();
-        const glm::quat anchor = player().cameraAnchor->rotation();
-        glm::vec3 local = glm::inverse(anchor) * glm::normalize(worldDir);
-        engine().service<Joysticks>()->push("Movement", glm::normalize(glm::vec2(local.x, local.z)));
-    }
-    void release() { engine().service<Joysticks>()->release("Movement"); }
+    void steer(glm::vec3 worldDir) { hands.steerToward(worldDir); }
+    void release() { hands.release(); }
 
     // Walks in a straight line to a point on the ground; false if it is not reached in time.
     bool walkTo(glm::vec3 target, float tolerance = 0.12f, double maxSeconds = 12) {
-        const double end = now() + maxSeconds;
-        while (now() < end) {
-            glm::vec3 d = target - body().position();
-            d.y = 0;
-            if (glm::length(d) < tolerance) {
-                release();
-                runFor(kDt);
-                return true;
-            }
-            steer(d);
-            runFor(kDt);
-        }
-        release();
-        return false;
+        Walk walk;
+        walk.near = tolerance;
+        walk.maxSeconds = maxSeconds;
+        if (!hands.walkTo(target, walk)) return false;
+        runFor(kDt);
+        return true;
     }
 
     // Stands on the pad until the player is frozen, then records every tile that rises, in the

@@ -2,20 +2,13 @@
 // Rainbow valley (scene 4) played headless: the real game from its scene, a joystick pushed as a
 // thumb would push it, taps on the screen, and only what a player can see or hear read back: where
 // the player is, which lamps glow, the pips on each tile, the sounds started and the log.
-#include <algorithm>
-#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
-#include "flow/GameRun.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SilentAudioBackend.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Joysticks.h"
 #include "player/PlayerControl.h"
+#include "support/GameRun.h"
 
 namespace lv::test {
 
@@ -44,37 +37,18 @@ public:
     glm::vec3 where(const std::string& path) { return run.required(path).position(); }
 
     void place(const glm::vec3& p) {
-        player().setPosition(p);
-        if (auto* body = player().getComponent<Rigidbody>()) body->setVelocity(glm::vec3(0));
+        run.hands.placePlayer(p);
         run.runFor(0.5);
     }
-    void push(float x, float y) { engine().service<Joysticks>()->push("Movement", {x, y}); }
-    void release() { engine().service<Joysticks>()->release("Movement"); }
+    void push(float x, float y) { run.hands.push({x, y}); }
+    void release() { run.hands.release(); }
     // A short tap low on the screen: picks up the item in reach or sets the carried one down.
-    void tapLow() {
-        Input& input = *engine().service<Input>();
-        const float y = 0.25f * float(input.screenHeight());
-        input.touchDown(0, 640, y);
-        run.runFor(3 * GameRun::kDt);
-        input.touchUp(0, 640, y);
-        run.runFor(2 * GameRun::kDt);
-    }
+    void tapLow() { run.hands.tapLow(0.25f, 3, 2); }
 
-    // Walks toward a point on the ground (the camera faces north: the stick's up is +Z) and stops
-    // within `near` metres. False if it did not get there in time.
+    // Walks toward a point on the ground, easing in over the last metres, and stops within `near`
+    // metres. False if it did not get there in time.
     bool walkTo(float x, float z, double maxSeconds = 8, float near = 0.08f) {
-        const bool arrived = run.runUntil(
-            [&] {
-                const glm::vec3 p = at();
-                const glm::vec2 d(x - p.x, z - p.z);
-                const float len = glm::length(d);
-                if (len < near) return true;
-                const glm::vec2 dir = d / len * std::clamp(len * 1.5f, 0.3f, 1.0f);
-                push(dir.x, dir.y);
-                return false;
-            },
-            maxSeconds);
-        release();
+        const bool arrived = run.hands.walkTo({x, 0, z}, walkEasingIn(near, maxSeconds));
         run.runFor(0.1);
         return arrived;
     }
@@ -106,12 +80,7 @@ public:
     }
 
     // Clips started so far by that name (the headless back-end records every start).
-    int soundsStarted(const std::string& clip) {
-        auto* silent = dynamic_cast<SilentAudioBackend*>(&engine().service<AudioSystem>()->backend());
-        if (!silent) return -1;
-        return int(std::count_if(silent->started().begin(), silent->started().end(),
-                                 [&](const SilentAudioBackend::Voice& v) { return v.clip == clip; }));
-    }
+    int soundsStarted(const std::string& clip) { return run.hands.soundsStarted(clip); }
 };
 
 } // namespace lv::test

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "flow/GameManager.h"
-#include "flow/GameRun.h"
+#include "support/GameRun.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"

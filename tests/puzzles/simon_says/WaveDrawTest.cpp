@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "flow/GameRun.h"
+#include "support/GameRun.h"
 #include "puzzles/simon_says/SS_Tiles.h"
 #include "puzzles/simon_says/SimonSaysManager.h"
 
