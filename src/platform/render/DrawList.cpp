@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ShadowBox.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace lv {
@@ -53,6 +55,8 @@ void DrawList::clear() {
     dof_ = DepthOfFieldView{};
     objects_ = 0;
     culled_ = 0;
+    culledCasters_ = 0;
+    casters_.clear();
 }
 
 MeshBatch& DrawList::batchFor(const MeshKey& key) {
@@ -60,6 +64,23 @@ MeshBatch& DrawList::batchFor(const MeshKey& key) {
         if (b.key == key) return b;
     batches_.push_back({key, {}, {}});
     return batches_.back();
+}
+
+void DrawList::keepCastersInShadowBox() {
+    const Environment& env = environment_;
+    const bool boxed = env.shadows;
+    const ShadowBox box =
+        boxed ? ShadowBox::around(env.lightDirection, cameraPosition_, cameraForward_, env.shadowDistance)
+              : ShadowBox{};
+    for (const PendingCaster& c : casters_) {
+        if (boxed && !box.reaches(c.centre, c.radius)) {
+            ++culledCasters_;
+            continue;
+        }
+        batches_[c.batch].casters.push_back(c.instance);
+    }
+    // Nothing left to shade the view: the lit pass need not read the map either.
+    if (boxed && culledCasters_ == casters_.size()) environment_.shadows = false;
 }
 
 bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
@@ -105,16 +126,27 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
                 MeshKey key{m->shape, m->model.name, MeshDetail::Full};
                 MeshInstance inst{o.localToWorld(), m->baseColour,
                                   glm::vec4(glm::vec3(m->emissiveColour), m->receiveShadow ? 1.0f : 0.0f)};
+                // A sphere around the mesh; a model whose bounds are not known has none.
+                const Bounds* bounds = nullptr;
+                if (!key.model.empty() && modelBounds) bounds = modelBounds(key.model);
+                const bool bounded = key.model.empty() || bounds;
+                glm::vec3 centre = o.position();
+                float radius = 0;
+                if (key.model.empty()) {
+                    radius = shapeRadius(m->shape) * largest(o.lossyScale());
+                } else if (bounds) {
+                    centre = glm::vec3(inst.model * glm::vec4(bounds->centre(), 1));
+                    radius = glm::length(bounds->size()) * 0.5f * largest(o.lossyScale());
+                }
                 if (m->castShadow) {
                     MeshKey casterKey = key;
                     if (key.model.empty()) casterKey.detail = MeshDetail::Low;
-                    batchFor(casterKey).casters.push_back(inst);
+                    const size_t batch = size_t(&batchFor(casterKey) - batches_.data());
+                    // An unknown model's sphere is endless: it always casts.
+                    casters_.push_back({batch, inst, centre, bounded ? radius : INFINITY});
                     anyCaster = true;
                 }
-                if (key.model.empty()) {
-                    // Models have no bounds until the GPU side loads them, so only shapes are culled.
-                    const glm::vec3 centre = o.position();
-                    const float radius = shapeRadius(m->shape) * largest(o.lossyScale());
+                if (bounded) {
                     bool visible = true;
                     for (const glm::vec4& p : frustum_)
                         visible = visible && glm::dot(glm::vec3(p), centre) + p.w > -radius;
@@ -122,6 +154,8 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
                         ++culled_;
                         continue;
                     }
+                }
+                if (key.model.empty()) {
                     const float distance = std::max(depthOf(centre), near_);
                     if (2 * radius / distance * pixelsPerUnitAtOneMetre_ < lowDetailBelow)
                         key.detail = MeshDetail::Low;
@@ -201,6 +235,7 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
         env.shadowDistance = settings->shadowDistance;
     }
     env.shadows = light && anyCaster && env.shadowDistance > 0;
+    keepCastersInShadowBox();
     return true;
 }
 

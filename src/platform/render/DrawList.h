@@ -4,6 +4,7 @@
 // see-through things (transparent meshes, sprites, particle effects) sorted back to front.
 // The GL renderer draws it; tests and the benchmark build it headless.
 #include <cstdint>
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/MeshData.h"
 #include "platform/render/PrimitiveMesh.h"
 
 namespace lv {
@@ -82,11 +84,15 @@ struct DepthOfFieldView {
 class DrawList {
 public:
     // Gathers the scene as the current camera sees it; false (and an empty list) without a camera.
-    // Built-in shapes outside the camera's view are left out of the lit passes (they may still
-    // cast shadows into it), and those smaller on screen than lowDetailBelow pixels across, and
-    // every shadow caster, use the low tessellation.
+    // Meshes outside the camera's view are left out of the lit passes (they may still cast
+    // shadows into it), and casters outside the light's shadow box are left out of the shadow
+    // pass. Built-in shapes smaller on screen than lowDetailBelow pixels across, and every
+    // shadow caster, use the low tessellation.
     bool build(Engine& engine, glm::vec2 screenSize);
     float lowDetailBelow = 64;
+    // A model's bounds in its own space, or null when it is not known (not loaded, or broken):
+    // such a model is never culled. Without it no model is.
+    std::function<const Bounds*(const std::string& model)> modelBounds;
 
     const Camera* camera() const { return camera_; }
     glm::vec4 clearColour() const { return clearColour_; }
@@ -105,12 +111,14 @@ public:
     const std::vector<TransparentItem>& transparent() const { return transparent_; }
     const std::vector<Quad>& quads() const { return quads_; }
     size_t objectCount() const { return objects_; }
-    size_t culledCount() const { return culled_; }
+    size_t culledCount() const { return culled_; }              // left out of the lit passes
+    size_t culledCasterCount() const { return culledCasters_; } // left out of the shadow map
 
 private:
     MeshBatch& batchFor(const MeshKey& key);
     void addQuads(const TransparentItem& item);
     void clear();
+    void keepCastersInShadowBox();
 
     const Camera* camera_ = nullptr;
     glm::vec4 clearColour_{0, 0, 0, 1};
@@ -124,6 +132,15 @@ private:
     std::vector<Quad> quads_;
     size_t objects_ = 0;
     size_t culled_ = 0;
+    size_t culledCasters_ = 0;
+    // Casters wait for the light (found anywhere in the scene) to know its box.
+    struct PendingCaster {
+        size_t batch;
+        MeshInstance instance;
+        glm::vec3 centre;
+        float radius;
+    };
+    std::vector<PendingCaster> casters_;
     glm::vec4 frustum_[6];
     float pixelsPerUnitAtOneMetre_ = 1;
 };

@@ -8,14 +8,14 @@
 
 namespace lv {
 
-void DepthOfFieldPass::HalfBuffer::release() {
+void DepthOfFieldPass::SmallBuffer::release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (colour) glDeleteTextures(1, &colour);
     fbo = colour = 0;
     size = {0, 0};
 }
 
-void DepthOfFieldPass::HalfBuffer::ensure(glm::ivec2 want) {
+void DepthOfFieldPass::SmallBuffer::ensure(glm::ivec2 want) {
     if (want == size && fbo) return;
     release();
     size = want;
@@ -62,18 +62,19 @@ void DepthOfFieldPass::draw(const RenderTarget& scene, const DrawList& list, Ren
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const glm::ivec2 size = scene.size();
-    const glm::ivec2 half = glm::max((size + 1) / 2, glm::ivec2(1));
-    shrunk_.ensure(half);
-    gathered_.ensure(half);
+    constexpr int kShrink = 4;
+    const glm::ivec2 small = glm::max((size + kShrink - 1) / kShrink, glm::ivec2(1));
+    shrunk_.ensure(small);
+    gathered_.ensure(small);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
 
-    // 1. Half size: colour, and the blur radius in alpha as a share of the largest.
+    // 1. Quarter size: colour, and the blur radius in alpha as a share of the largest.
     glBindFramebuffer(GL_FRAMEBUFFER, shrunk_.fbo);
-    glViewport(0, 0, half.x, half.y);
+    glViewport(0, 0, small.x, small.y);
     shrink_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colour());
@@ -81,17 +82,19 @@ void DepthOfFieldPass::draw(const RenderTarget& scene, const DrawList& list, Ren
     glBindTexture(GL_TEXTURE_2D, scene.depth());
     shrink_.set("uColour", 0);
     shrink_.set("uDepth", 1);
+    shrink_.set("uFullTexel", 1.0f / glm::vec2(size));
     setFocus(shrink_, list, size);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
-    // 2. The gather, in half-size pixels.
+    // 2. The gather, in quarter-size pixels.
     glBindFramebuffer(GL_FRAMEBUFFER, gathered_.fbo);
     gather_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shrunk_.colour);
     gather_.set("uShrunk", 0);
-    gather_.set("uTexel", glm::vec2(1.0f / float(half.x), 1.0f / float(half.y)));
-    gather_.set("uMaxRadius", std::max(list.depthOfField().strength, 0.0f) * float(size.y) / 720.0f * 0.5f);
+    gather_.set("uTexel", 1.0f / glm::vec2(small));
+    gather_.set("uMaxRadius",
+                std::max(list.depthOfField().strength, 0.0f) * float(size.y) / 720.0f / float(kShrink));
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     // 3. Full size: the sharp picture where in focus, the gathered one as the blur grows.
@@ -107,6 +110,7 @@ void DepthOfFieldPass::draw(const RenderTarget& scene, const DrawList& list, Ren
     compose_.set("uColour", 0);
     compose_.set("uDepth", 1);
     compose_.set("uGathered", 2);
+    compose_.set("uGatheredScale", glm::vec2(size) / glm::vec2(small * kShrink));
     setFocus(compose_, list, size);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 

@@ -2,11 +2,12 @@
 // The depth-of-field post pass: reads the scene drawn offscreen (colour and depth) and writes the
 // blurred picture to the bound framebuffer.
 //
-// The blur is gathered at half resolution, where a disc of the same size on screen needs a
-// quarter of the pixels and fewer taps: first the scene is shrunk with each pixel's blur radius
-// beside its colour (so the gather reads one texture, not two), then gathered, then laid over
-// the full-resolution picture by each full-resolution pixel's own blur radius, so what is in
-// focus stays exactly as sharp as it was drawn.
+// The blur is gathered at quarter resolution, where a disc of the same size on screen needs a
+// sixteenth of the pixels and fewer taps (a software renderer pays per pixel shaded, and the
+// blur is a few pixels across at most, finer than the shrink's own softening): first the scene
+// is shrunk with each pixel's blur radius beside its colour (so the gather reads one texture,
+// not two), then gathered, then laid over the full-resolution picture by each full-resolution
+// pixel's own blur radius, so what is in focus stays exactly as sharp as it was drawn.
 #include <epoxy/gl.h>
 
 #include "platform/render/DrawList.h"
@@ -27,8 +28,8 @@ public:
     void draw(const RenderTarget& scene, const DrawList& list, RenderStats& stats);
 
 private:
-    // A colour-only offscreen buffer at half the scene's size.
-    struct HalfBuffer {
+    // A colour-only offscreen buffer at a quarter of the scene's size.
+    struct SmallBuffer {
         GLuint fbo = 0, colour = 0;
         glm::ivec2 size{0};
         void ensure(glm::ivec2 want);
@@ -37,7 +38,7 @@ private:
     void setFocus(GlProgram& program, const DrawList& list, glm::ivec2 size);
 
     GlProgram shrink_, gather_, compose_;
-    HalfBuffer shrunk_, gathered_;
+    SmallBuffer shrunk_, gathered_;
     GLuint vao_ = 0;
 };
 

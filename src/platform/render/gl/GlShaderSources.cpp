@@ -195,13 +195,18 @@ float blurShare(float depth) {
 const std::string depthOfFieldShrink = depthOfFieldFocus + R"(
 uniform sampler2D uColour;
 uniform sampler2D uDepth;
-in vec2 vUv;
+uniform vec2 uFullTexel;
 out vec4 fragColour;
 void main() {
-    // The bilinear read averages the four full-size pixels under this one; depth is not
-    // filtered, so one of them stands for the blur.
-    ivec2 full = min(ivec2(gl_FragCoord.xy) * 2, textureSize(uDepth, 0) - 1);
-    fragColour = vec4(texture(uColour, vUv).rgb, blurShare(texelFetch(uDepth, full, 0).r));
+    // This pixel covers 4 x 4 full-size ones: four bilinear reads, each between four of them,
+    // average all sixteen. One depth near the middle stands for the blur (depth is not filtered).
+    vec2 corner = floor(gl_FragCoord.xy) * 4.0;
+    vec3 sum = texture(uColour, (corner + vec2(1.0, 1.0)) * uFullTexel).rgb +
+               texture(uColour, (corner + vec2(3.0, 1.0)) * uFullTexel).rgb +
+               texture(uColour, (corner + vec2(1.0, 3.0)) * uFullTexel).rgb +
+               texture(uColour, (corner + vec2(3.0, 3.0)) * uFullTexel).rgb;
+    ivec2 middle = min(ivec2(corner) + 2, textureSize(uDepth, 0) - 1);
+    fragColour = vec4(sum * 0.25, blurShare(texelFetch(uDepth, middle, 0).r));
 }
 )";
 
@@ -210,7 +215,7 @@ void main() {
 const char* const depthOfFieldGatherFragment = R"(
 uniform sampler2D uShrunk;
 uniform vec2 uTexel;
-uniform float uMaxRadius; // half-size pixels
+uniform float uMaxRadius; // quarter-size pixels
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
@@ -221,7 +226,7 @@ void main() {
     if (radius >= 0.25) {
         // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
         // things in front do not bleed into the blurred background.
-        const int taps = 16;
+        const int taps = 12;
         for (int i = 1; i <= taps; ++i) {
             float r = sqrt(float(i) / float(taps)) * radius;
             float a = float(i) * 2.39996323;
@@ -240,6 +245,7 @@ const std::string depthOfFieldCompose = depthOfFieldFocus + R"(
 uniform sampler2D uColour;
 uniform sampler2D uDepth;
 uniform sampler2D uGathered;
+uniform vec2 uGatheredScale; // the share of the gathered buffer the picture covers
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
@@ -249,7 +255,7 @@ void main() {
     float radius = blurShare(texelFetch(uDepth, pixel, 0).r) * uMaxRadius;
     // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
     float t = clamp((radius - 0.5) / 1.5, 0.0, 1.0);
-    vec3 colour = t > 0.0 ? mix(sharp, texture(uGathered, vUv).rgb, t) : sharp;
+    vec3 colour = t > 0.0 ? mix(sharp, texture(uGathered, vUv * uGatheredScale).rgb, t) : sharp;
     fragColour = vec4(colour, 1.0);
 }
 )";

@@ -19,7 +19,7 @@ extern const char* const screenFragment;
 // Coloured world lines (physics debug view).
 extern const char* const lineVertex;
 extern const char* const lineFragment;
-// Depth of field: a full-screen triangle; the scene shrunk to half size with each pixel's blur,
+// Depth of field: a full-screen triangle; the scene shrunk to quarter size with each pixel's blur,
 // the blur gathered there, and the two laid together at full size (DepthOfFieldPass.h).
 extern const char* const fullScreenVertex;
 extern const char* const depthOfFieldShrinkFragment;

@@ -14,13 +14,23 @@ const std::vector<std::unique_ptr<GlMesh>>& MeshLibrary::parts(const MeshKey& ke
     auto& slot = models_[key.model];
     if (auto path = locator_.locate("model", key.model)) {
         std::string error;
-        if (auto model = loadModel(*path, error))
+        if (auto model = loadModel(*path, error)) {
             for (const MeshData& part : model->parts)
                 slot.push_back(std::make_unique<GlMesh>(part));
-        else
+            bounds_[key.model] = model->bounds;
+        } else
             locator_.problem(error);
     }
     return slot;
+}
+
+const Bounds* MeshLibrary::modelBounds(const std::string& model) {
+    if (auto it = bounds_.find(model); it != bounds_.end()) return &it->second;
+    MeshKey key;
+    key.model = model;
+    parts(key);
+    auto it = bounds_.find(model);
+    return it == bounds_.end() ? nullptr : &it->second;
 }
 
 } // namespace lv

@@ -30,6 +30,9 @@ double millisecondsSince(Clock::time_point start) {
 Renderer::Renderer(RendererSettings settings) : assets_(std::move(settings.assets)) {
     textures_ = std::make_unique<TextureLibrary>(assets_);
     meshes_ = std::make_unique<MeshLibrary>(assets_);
+    list_.modelBounds = [meshes = meshes_.get()](const std::string& model) {
+        return meshes->modelBounds(model);
+    };
     try {
         fonts_ = TtfFonts::openDefault();
         measurer_ = std::make_shared<TtfTextMeasurer>(fonts_);

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/ShadowBox.h"
+
 namespace lv {
 
 ShadowMap::ShadowMap(int size) : size_(size) {
@@ -32,21 +34,15 @@ ShadowMap::~ShadowMap() {
 
 void ShadowMap::aim(const glm::vec3& lightDirection, const glm::vec3& cameraPosition,
                     const glm::vec3& cameraForward, float distance) {
-    const float radius = distance * 0.5f;
-    const glm::vec3 dir = glm::normalize(lightDirection);
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // Light space, unmoved: only its rotation, so the focus can be snapped to texels in it.
-    const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0), dir, up);
-    glm::vec3 focus = glm::vec3(rotation * glm::vec4(cameraPosition + cameraForward * radius, 1));
+    const ShadowBox box = ShadowBox::around(lightDirection, cameraPosition, cameraForward, distance);
+    glm::vec3 focus = box.focus;
     const float texelWorld = distance / float(size_);
     focus.x = std::floor(focus.x / texelWorld) * texelWorld;
     focus.y = std::floor(focus.y / texelWorld) * texelWorld;
-    // Depth reaches well behind the square so tall casters outside it still shade inside it.
-    const float depthRange = distance * 3;
-    const glm::mat4 projection =
-        glm::orthoLH_NO(focus.x - radius, focus.x + radius, focus.y - radius, focus.y + radius,
-                        focus.z - depthRange, focus.z + depthRange);
-    viewProjection_ = projection * rotation;
+    const float r = box.radius;
+    const glm::mat4 projection = glm::orthoLH_NO(focus.x - r, focus.x + r, focus.y - r, focus.y + r,
+                                                 focus.z - box.depthRange, focus.z + box.depthRange);
+    viewProjection_ = projection * box.rotation;
 }
 
 void ShadowMap::begin() const {
