@@ -3,6 +3,7 @@
 #include "localization/LanguageManager.h"
 #include "localization/LanguagesData.h"
 #include "localization/UpdateCaller.h"
+#include "platform/content/FieldTraits.h"
 
 namespace lv {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "localization/Location.h"
-#include "platform/content/FieldTraits.h"
+#include "platform/content/FieldTraitsFwd.h"
 
 namespace lv {
 

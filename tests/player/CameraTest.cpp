@@ -3,6 +3,7 @@
 // swings the anchor to the model's heading.
 #include <gtest/gtest.h>
 
+#include "platform/core/Euler.h"
 #include "player/Billboard.h"
 #include "player/CameraMovement.h"
 #include "player/TestGroundRun.h"

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/content/FieldTraits.h"
 #include "platform/content/JsonFile.h"
 
 namespace lv {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/FieldTraits.h"
 #include "platform/content/JsonFile.h"
 
 namespace lv {

@@ -9,8 +9,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/PlatformModules.h"
 #include "platform/app/WindowHost.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Content.h"
-#include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 
 namespace lv {

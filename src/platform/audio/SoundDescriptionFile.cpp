@@ -1,6 +1,7 @@
 #include "platform/audio/SoundDescriptionFile.h"
 
 #include "platform/audio/NotePitch.h"
+#include "platform/content/FieldTraits.h"
 
 namespace lv {
 

@@ -1,5 +1,6 @@
 #include "platform/content/ContentFileReader.h"
 
+#include "platform/content/FieldTraits.h"
 #include "platform/content/JsonFile.h"
 
 namespace lv {
@@ -59,6 +60,11 @@ bool ContentFileReader::list(const nlohmann::json& object, const std::string& ob
     for (size_t i = 0; i < it->size(); ++i)
         each((*it)[i], jsonPointerAppend(path, i));
     return problems_.size() == before;
+}
+
+const nlohmann::json* ContentFileReader::find(const nlohmann::json& object, std::string_view key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
 }
 
 bool ContentFileReader::missing(const std::string& objectPath, std::string_view key, Need need) {

@@ -1,4 +1,5 @@
 #pragma once
+// value() and member() read through FieldTraits: include FieldTraits.h where they are used.
 // Reads one asset file (an animation clip, a controller, a synthesised sound) into plain data and
 // collects every problem with the file and the JSON path, the way scene files are reported.
 // Values go through FieldTraits, so vectors, colours and rotations are written as in scenes.
@@ -8,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@
 #include <vector>
 
 #include "platform/content/Content.h"
-#include "platform/content/FieldTraits.h"
+#include "platform/content/FieldTraitsFwd.h"
 #include "platform/content/JsonFile.h"
 
 namespace lv {
@@ -57,9 +58,9 @@ public:
     template <class T>
     bool member(const nlohmann::json& object, const std::string& objectPath, std::string_view key, T& out,
                 Need need) {
-        auto it = object.find(key);
-        if (it == object.end()) return missing(objectPath, key, need);
-        return value(*it, jsonPointerAppend(objectPath, std::string(key)), out);
+        const nlohmann::json* found = find(object, key);
+        if (!found) return missing(objectPath, key, need);
+        return value(*found, jsonPointerAppend(objectPath, std::string(key)), out);
     }
 
     // Visits each element of a list member with its JSON path.
@@ -72,6 +73,8 @@ public:
     bool hasAsset(std::string_view kind, std::string_view name) override;
 
 private:
+    // Out of line so that this header needs no more of the JSON library than its names.
+    static const nlohmann::json* find(const nlohmann::json& object, std::string_view key);
     bool missing(const std::string& objectPath, std::string_view key, Need need);
 
     std::string file_;

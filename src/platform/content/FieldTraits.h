@@ -1,54 +1,28 @@
 #pragma once
 // How a field of each C++ type is read from and written to content JSON. Specialise FieldTraits<T>
 // for a new kind (audio clips and pictures do) with kind(), read() and write().
+// Heavy: it brings in the whole JSON library. Headers that only name FieldTraits or ReadContext
+// include FieldTraitsFwd.h; this one belongs in the .cpp files that read or write fields.
 #include <cmath>
-#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
+#include "platform/content/AssetRef.h"
+#include "platform/content/FieldTraitsFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 
 namespace lv {
-
-class ComponentRegistry;
-
-// What a field reader may ask of the loader while it reads one value.
-class ReadContext {
-public:
-    virtual ~ReadContext() = default;
-    // A problem with the value being read; the loader adds the file and the JSON path.
-    virtual void error(std::string message) = 0;
-    // Resolves an object path once every object of the file exists. assign returns an error
-    // message, or an empty string when it took the object (null when the path is null/empty).
-    virtual void deferObject(std::string path, std::function<std::string(SceneObject*)> assign) = 0;
-    // Whether content has a named asset of that kind ("template", "clip", "picture", ...).
-    virtual bool hasAsset(std::string_view kind, std::string_view name) = 0;
-    // The registry the loader builds with, for fields that name operations; null when unknown.
-    virtual const ComponentRegistry* registry() const { return nullptr; }
-    // How many scenes the build list holds, when the loader knows it.
-    virtual std::optional<int> sceneCount() const { return std::nullopt; }
-};
-
-// Member names of enums, registered with ComponentRegistry::addEnum.
-struct EnumNames {
-    static void set(std::type_index type, std::vector<std::pair<std::string, int>> members);
-    static const std::vector<std::pair<std::string, int>>* get(std::type_index type);
-};
-
-template <class T, class Enable = void> struct FieldTraits;
 
 namespace detail {
 std::string jsonTypeName(const nlohmann::json& j);
@@ -221,6 +195,23 @@ template <class T> struct FieldTraits<Handle<T>, std::enable_if_t<!std::is_same_
         if (!t) return nlohmann::json();
         if (auto* c = dynamic_cast<Component*>(t)) return c->object().path() + ":" + c->typeName();
         return nlohmann::json(true);
+    }
+};
+
+// A name of an asset (AssetRef.h).
+template <class Kind> struct FieldTraits<AssetRef<Kind>> {
+    static std::string kind() { return std::string(Kind::kind); }
+    static void read(const nlohmann::json& j, AssetRef<Kind>& v, ReadContext& ctx) {
+        if (j.is_null()) return v.name.clear();
+        if (!j.is_string())
+            return ctx.error("expected a " + kind() + " name, got " + detail::jsonTypeName(j));
+        std::string wanted = j.get<std::string>();
+        if (!wanted.empty() && !ctx.hasAsset(Kind::kind, wanted))
+            return ctx.error("no " + std::string(Kind::described) + " named '" + wanted + "'");
+        v.name = std::move(wanted);
+    }
+    static nlohmann::json write(const AssetRef<Kind>& v) {
+        return v.empty() ? nlohmann::json() : nlohmann::json(v.name);
     }
 };
 

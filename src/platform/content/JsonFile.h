@@ -2,7 +2,7 @@
 // Reading content JSON with messages that name the file and the place.
 #include <cstddef>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

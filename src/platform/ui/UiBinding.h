@@ -7,7 +7,7 @@
 // checks the operation when it begins, and a binding that still fails when clicked is a warning.
 #include <string>
 
-#include "platform/content/FieldTraits.h"
+#include "platform/content/FieldTraitsFwd.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 

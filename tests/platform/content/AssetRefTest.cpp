@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/content/FieldTraits.h"
 #include "platform/content/TemplateRef.h"
 
 namespace lv {
