@@ -1,0 +1,34 @@
+#pragma once
+// The plan for each scene a player meets, one file each (the valley's puzzles have their own).
+#include <string>
+#include <vector>
+
+#include "autoplay/Bot.h"
+
+namespace lv::autoplay {
+
+// How far the game has come, across scenes.
+struct Progress {
+    bool started = false;              // a new game was begun from the title
+    bool endingSeen = false;           // the ending scene was reached
+    bool backAtTitle = false;          // ... and the title came back after it: the game is over
+    std::vector<std::string> stepOver; // scenes with no way on for a player, stepped over
+};
+
+Task playBoot(Bot& bot);
+Task playTitle(Bot& bot, Progress& progress);
+// The opening and the interlude: listens to the narration, then goes on.
+Task playStory(Bot& bot);
+Task playEnding(Bot& bot, Progress& progress);
+Task playRainbowValley(Bot& bot);
+Task playMusicGarden(Bot& bot);
+// A scene that has no way on yet: says so and moves on as a developer would, not a player.
+Task stepOver(Bot& bot, Progress& progress);
+
+// Rainbow valley's puzzles and its finale, in the order the path meets them.
+Task crossMemoryBridge(Bot& bot);
+Task solveSimonSays(Bot& bot);
+Task crossRainbowBridge(Bot& bot);
+Task lightTheTree(Bot& bot);
+
+} // namespace lv::autoplay
