@@ -1,6 +1,6 @@
 // The follow camera: the camera joystick turns the anchor by rotSpeed per physics step whatever
-// its deflection, the arrow keys turn it at the same rate (D only walks), and the key C or a double tap high on the screen
-// swings the anchor to the model's heading.
+// its deflection, the arrow keys turn it at the same rate (D only walks), and the key C or a double tap high
+// on the screen swings the anchor to the model's heading.
 #include <gtest/gtest.h>
 
 #include "player/Billboard.h"
