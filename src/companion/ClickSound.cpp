@@ -1,9 +1,14 @@
 #include "companion/ClickSound.h"
+#include "platform/content/Registry.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void ClickSound::describe(TypeBuilder<ClickSound>& type) {
+    type.LV_FIELD(audioSource).LV_OP(Click);
+}
 
 void ClickSound::onEnable() {
     AudioSource* source = getComponent<AudioSource>();

@@ -1,6 +1,7 @@
 #pragma once
 // The click of a menu button: the button's own audio source, kept quiet until the button is
 // tapped. The button tells it of each click; a binding may also call Click.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/ButtonClickListener.h"
@@ -10,7 +11,7 @@ namespace lv {
 class AudioSource;
 
 class ClickSound : public Component, public ButtonClickListener {
-public:
+    LV_COMPONENT(ClickSound)
     static constexpr float kVolume = 0.2f;
 
     Handle<AudioSource> audioSource;

@@ -1,10 +1,20 @@
 #include "companion/CubeSound.h"
+#include "platform/content/Registry.h"
 
 #include "companion/PlayerLink.h"
 #include "companion/RequiredReferences.h"
 #include "platform/audio/AudioSource.h"
 
 namespace lv {
+
+void CubeSound::describe(TypeBuilder<CubeSound>& type) {
+    type.LV_FIELD(PickupSource)
+        .LV_FIELD(DropSource)
+        .LV_FIELD(cState)
+        .LV_FIELD(isOn)
+        .LV_OP(HoldSound)
+        .LV_OP(DropCubeSound);
+}
 
 namespace {
 void prepare(AudioSource& source, float volume) {

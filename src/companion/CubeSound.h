@@ -3,6 +3,7 @@
 // the next drop (or the player switching to another item) plays the drop sound once.
 #include <cstdint>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -11,7 +12,7 @@ namespace lv {
 class AudioSource;
 
 class CubeSound : public Component {
-public:
+    LV_COMPONENT(CubeSound)
     enum class CubeState : int32_t { on = 0, off = 1 };
 
     static constexpr float kPickupVolume = 0.5f;

@@ -1,4 +1,5 @@
 #include "companion/FairyMovement.h"
+#include "platform/content/Registry.h"
 
 #include "companion/RequiredReferences.h"
 #include "companion/SphericalLerp.h"
@@ -11,6 +12,20 @@
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void FairyMovement::describe(TypeBuilder<FairyMovement>& type) {
+    type.LV_FIELD(hasItem)
+        .LV_FIELD(onGo)
+        .LV_FIELD(parent)
+        .LV_FIELD(targetPosition)
+        .LV_FIELD(startPosition)
+        .LV_FIELD(returnPosition)
+        .LV_FIELD(followSpeed)
+        .LV_FIELD(fState)
+        .LV_OP(Idle)
+        .LV_OP(Action)
+        .LV_OP(Retrun);
+}
 
 namespace {
 // The player's own volumes (its body, the item sensor around it) are invisible: a tap on a cube

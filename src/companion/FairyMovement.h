@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,7 @@ namespace lv {
 class Collider;
 
 class FairyMovement : public Component {
-public:
+    LV_COMPONENT(FairyMovement)
     enum class FairyState : int32_t { Idle = 0, Action = 1, ActionReturn = 2 };
 
     // What the last tap ray met.

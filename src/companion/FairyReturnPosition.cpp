@@ -1,8 +1,11 @@
 #include "companion/FairyReturnPosition.h"
+#include "platform/content/Registry.h"
 
 #include "companion/FairyMovement.h"
 
 namespace lv {
+
+void FairyReturnPosition::describe(TypeBuilder<FairyReturnPosition>&) {}
 
 void FairyReturnPosition::onFrame() {
     FairyMovement* fairy = FairyMovement::Instance.get();

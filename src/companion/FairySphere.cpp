@@ -1,9 +1,14 @@
 #include "companion/FairySphere.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Euler.h"
 
 namespace lv {
+
+void FairySphere::describe(TypeBuilder<FairySphere>& type) {
+    type.LV_FIELD(rotateSpeed);
+}
 
 void FairySphere::onFrame() {
     Random& random = engine().random();

@@ -1,10 +1,20 @@
 #include "companion/Interactable.h"
+#include "platform/content/Registry.h"
 
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
 
 namespace lv {
+
+void Interactable::describe(TypeBuilder<Interactable>& type) {
+    type.LV_FIELD(radius)
+        .LV_FIELD(isInteract)
+        .LV_FIELD(hasInteracted)
+        .LV_FIELD(player)
+        .LV_FIELD(interactionTransform)
+        .LV_OP(Interact);
+}
 
 void Interactable::onInteract(SceneObject* playerTransform) {
     isInteract = true;

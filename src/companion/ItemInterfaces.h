@@ -1,15 +1,11 @@
 #pragma once
 // What carryable items and the things that react to them offer one another. A component takes part
 // by deriving from the interface as well as from Component; callers find it on an object with
-// object.getComponent<IItemActive>() and the like.
-namespace lv {
+// object.getComponent<IItemActive>() and the like. IItemActive is the player's (it tells a
+// picked-up item), so it lives with the player.
+#include "player/ItemActive.h"
 
-// Told once at each pick-up, on the item's root (a popup dialogue, a melody note).
-class IItemActive {
-public:
-    virtual ~IItemActive() = default;
-    virtual void ItemActive() = 0;
-};
+namespace lv {
 
 // Something a zone sets going (the lotus flowers of a lotus zone).
 class IAction {

@@ -1,4 +1,5 @@
 #include "companion/ItemRotate.h"
+#include "platform/content/Registry.h"
 
 #include <glm/common.hpp>
 
@@ -10,6 +11,21 @@
 #include "platform/render/ParticleEffect.h"
 
 namespace lv {
+
+void ItemRotate::describe(TypeBuilder<ItemRotate>& type) {
+    type.LV_FIELD(anim)
+        .LV_FIELD(trail)
+        .LV_FIELD(rotateSpeed)
+        .LV_FIELD(dontDisappear)
+        .LV_FIELD(itemDisabled)
+        .LV_FIELD(isIn)
+        .LV_FIELD(effectOn)
+        .LV_FIELD(disappearEffectFac)
+        .LV_FIELD(isLerp)
+        .LV_OP(Disappear)
+        .LV_OP(starIn)
+        .LV_OP(starOut);
+}
 
 void ItemRotate::onBegin() {
     anim = getComponent<Animator>();

@@ -7,7 +7,8 @@
 // dontDisappear: trail stops, shrink, root removed 5 s after settling began); isLerp shrink.
 #include <glm/vec3.hpp>
 
-#include "platform/content/FieldTraits.h"
+#include "platform/content/Describe.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -17,7 +18,7 @@ class Animator;
 class ParticleEffect;
 
 class ItemRotate : public Component {
-public:
+    LV_COMPONENT(ItemRotate)
     // In the player's local frame: beside and above the player's origin.
     static constexpr glm::vec3 kCarryPose{0.4f, 1.0f, 0.0f};
     static constexpr float kCarryFollow = 0.1f;

@@ -1,4 +1,5 @@
 #include "companion/ItemTrigger.h"
+#include "platform/content/Registry.h"
 
 #include "companion/ItemRotate.h"
 #include "companion/PlayerLink.h"
@@ -6,6 +7,8 @@
 #include "platform/physics/Collider.h"
 
 namespace lv {
+
+void ItemTrigger::describe(TypeBuilder<ItemTrigger>&) {}
 
 void ItemTrigger::onTriggerStay(Collider& other) {
     SceneObject& item = other.object();

@@ -5,12 +5,13 @@
 #include <set>
 #include <string>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class ItemTrigger : public Component {
-public:
+    LV_COMPONENT(ItemTrigger)
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 // A decoration whose animation ("isHold") shows whether the player carries anything.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -8,7 +9,7 @@ namespace lv {
 class Animator;
 
 class StarMovement : public Component {
-public:
+    LV_COMPONENT(StarMovement)
     Handle<Animator> anim;
 
     void onBegin() override;

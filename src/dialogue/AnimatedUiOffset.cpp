@@ -1,9 +1,12 @@
 #include "dialogue/AnimatedUiOffset.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace lv {
+
+void AnimatedUiOffset::describe(TypeBuilder<AnimatedUiOffset>&) {}
 
 void AnimatedUiOffset::onCreate() {
     if (const RectTransform* rect = getComponent<RectTransform>()) restOffset_ = rect->offset;

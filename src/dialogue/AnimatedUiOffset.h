@@ -5,12 +5,13 @@
 // shows one frame after the clip moved, which nobody can see.
 #include <glm/vec2.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class AnimatedUiOffset : public Component {
-public:
+    LV_COMPONENT(AnimatedUiOffset)
     void onCreate() override;
     void onFrame() override;
 

@@ -1,4 +1,5 @@
 #include "dialogue/DialogueManager.h"
+#include "platform/content/Registry.h"
 
 #include "dialogue/Dialogue.h"
 #include "platform/animation/Animator.h"
@@ -7,6 +8,24 @@
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void DialogueManager::describe(TypeBuilder<DialogueManager>& type) {
+    type.LV_FIELD(dialogueText)
+        .LV_FIELD(buttonIconBase)
+        .LV_FIELD(buttonIconArrow)
+        .LV_FIELD(buttonIconX)
+        .LV_FIELD(animator)
+        .LV_FIELD(DialogueButtonUI)
+        .LV_FIELD(DialogueButtonAnim)
+        .LV_FIELD(TapTutorialAnim)
+        .LV_FIELD(disableTrigger)
+        .LV_FIELD(dialogueOn)
+        .LV_FIELD(firstUI_Click)
+        .LV_FIELD(dialogueUI)
+        .LV_OP(DisplayNextSentence)
+        .LV_OP(EndDialogue)
+        .LV_OP(ButtonOn);
+}
 
 void DialogueManager::onCreate() {
     if (!Instance) Instance = this;

@@ -14,6 +14,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PictureRef.h"
@@ -27,7 +28,7 @@ class TextLabel;
 class UiImage;
 
 class DialogueManager : public Component, public PickupBlocker {
-public:
+    LV_COMPONENT(DialogueManager)
     bool blocksPickup() const override { return disableTrigger; }
     static constexpr double kClosingSeconds = 1;
 

@@ -1,4 +1,5 @@
 #include "dialogue/DialogueTrigger.h"
+#include "platform/content/Registry.h"
 
 #include "dialogue/DialogueManager.h"
 #include "localization/LanguagesData.h"
@@ -7,6 +8,17 @@
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void DialogueTrigger::describe(TypeBuilder<DialogueTrigger>& type) {
+    type.LV_FIELD(dialogue)
+        .LV_FIELD(isOn)
+        .LV_FIELD(isCube)
+        .LV_OP(StartDialogue)
+        .LV_OP(ItemActive)
+        .LV_OP(AnimEnd)
+        .LV_OP(UIon)
+        .LV_OP(UIend);
+}
 
 namespace {
 bool isPlayer(const Collider& c) {

@@ -7,12 +7,13 @@
 // its first sentence as a popup that closes itself 3.5 s later.
 #include "companion/ItemInterfaces.h"
 #include "dialogue/Dialogue.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class DialogueTrigger : public Component, public IItemActive {
-public:
+    LV_COMPONENT(DialogueTrigger)
     static constexpr double kPopupSeconds = 3.5;
 
     Dialogue dialogue;

@@ -1,10 +1,15 @@
 #include "dialogue/NPC_AppearTrigger.h"
+#include "platform/content/Registry.h"
 
 #include "companion/RequiredReferences.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
+
+void NPC_AppearTrigger::describe(TypeBuilder<NPC_AppearTrigger>& type) {
+    type.LV_FIELD(TargetNPC).LV_FIELD(NPC_Animator);
+}
 
 void NPC_AppearTrigger::onBegin() {
     if (!requireReferences(*this, {{"TargetNPC", bool(TargetNPC)}})) return;

@@ -1,8 +1,13 @@
 #include "dialogue/NPCanimator.h"
+#include "platform/content/Registry.h"
 
 #include "platform/animation/Animator.h"
 
 namespace lv {
+
+void NPCanimator::describe(TypeBuilder<NPCanimator>& type) {
+    type.LV_FIELD(anim).LV_FIELD(Sitting);
+}
 
 void NPCanimator::onBegin() {
     anim = getComponent<Animator>();

@@ -1,5 +1,6 @@
 #pragma once
 // Puts a character into its seated or standing idle pose when the scene begins.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -8,7 +9,7 @@ namespace lv {
 class Animator;
 
 class NPCanimator : public Component {
-public:
+    LV_COMPONENT(NPCanimator)
     Handle<Animator> anim;
     bool Sitting = false;
 

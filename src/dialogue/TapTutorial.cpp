@@ -1,4 +1,5 @@
 #include "dialogue/TapTutorial.h"
+#include "platform/content/Registry.h"
 
 #include "dialogue/DialogueManager.h"
 #include "localization/MyUiText.h"
@@ -7,6 +8,10 @@
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void TapTutorial::describe(TypeBuilder<TapTutorial>& type) {
+    type.LV_FIELD(text).LV_FIELD(isPlatform).LV_FIELD(isCube).LV_FIELD(isForest);
+}
 
 TapTutorial::Spot TapTutorial::matchingSpot(const Collider& other) const {
     const SceneObject& who = other.object();

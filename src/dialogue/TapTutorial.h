@@ -4,6 +4,7 @@
 // ("LedgeTrigger"), a platform spot the body ("Player") while an item is carried, a cube spot the
 // item sensor ("ItemTrigger"), and a forest spot anything at all, switching the prompt's text to
 // "TUT1". The first case that matches wins; the prompt plays on every such entry.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -12,7 +13,7 @@ namespace lv {
 class MyUiText;
 
 class TapTutorial : public Component {
-public:
+    LV_COMPONENT(TapTutorial)
     static constexpr const char* kForestText = "TUT1";
 
     Handle<MyUiText> text;

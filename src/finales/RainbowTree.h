@@ -9,6 +9,7 @@
 // The blossom (foliage on, one particle effect under blossomPosition) happens only once.
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -1,11 +1,22 @@
 #include "flow/About.h"
+#include "platform/content/Registry.h"
+#include "platform/ui/UiImage.h"
 
 #include "localization/LanguageManager.h"
 #include "localization/LocalizedPicture.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
 
 namespace lv {
+
+void About::describe(TypeBuilder<About>& type) {
+    type.LV_FIELD(title_main)
+        .LV_FIELD(about_KOR)
+        .LV_FIELD(about_ENG)
+        .LV_FIELD(websiteAddress)
+        .LV_OP(LanguageUpdate)
+        .LV_OP(Website);
+}
 
 void About::onBegin() {
     complete_ = requireImage(*this, title_main, "title_main");

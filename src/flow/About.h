@@ -3,6 +3,7 @@
 // site in the browser (headless runs only log the request).
 #include <string>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PictureRef.h"
@@ -12,7 +13,7 @@ namespace lv {
 class UiImage;
 
 class About : public Component {
-public:
+    LV_COMPONENT(About)
     Handle<UiImage> title_main;
     PictureRef about_KOR, about_ENG;
     std::string websiteAddress = "https://lanternvale.example/";

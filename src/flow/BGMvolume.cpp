@@ -1,8 +1,11 @@
 #include "flow/BGMvolume.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void BGMvolume::describe(TypeBuilder<BGMvolume>&) {}
 
 void BGMvolume::onCreate() {
     volume = 1;

@@ -1,8 +1,13 @@
 #include "flow/FadeBlack.h"
+#include "platform/content/Registry.h"
 
 #include "platform/ui/UiImage.h"
 
 namespace lv {
+
+void FadeBlack::describe(TypeBuilder<FadeBlack>& type) {
+    type.LV_FIELD(fadeSpeed).LV_FIELD(fadeImage);
+}
 
 void FadeBlack::onBegin() {
     begun_ = true;

@@ -4,6 +4,7 @@
 // so the default fade takes 100 frames). The image keeps its last colour and stays switched on;
 // from a start alpha below 1 the alpha ends below 0, which shows as clear. Replay runs the fade
 // again from the opacity it first began with (a failed scene change brings the scene back so).
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -12,7 +13,7 @@ namespace lv {
 class UiImage;
 
 class FadeBlack : public Component {
-public:
+    LV_COMPONENT(FadeBlack)
     static constexpr int kSteps = 100;
     static constexpr float kAlphaStep = 0.01f;
 

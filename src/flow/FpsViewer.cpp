@@ -1,4 +1,5 @@
 #include "flow/FpsViewer.h"
+#include "platform/content/Registry.h"
 
 #include <charconv>
 
@@ -6,6 +7,10 @@
 #include "platform/ui/TextLabel.h"
 
 namespace lv {
+
+void FpsViewer::describe(TypeBuilder<FpsViewer>& type) {
+    type.LV_FIELD(isViewFpsText).LV_OP(ViewFpsButton);
+}
 
 void FpsViewer::onCreate() {
     label_ = getComponent<TextLabel>();

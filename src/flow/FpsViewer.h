@@ -2,6 +2,7 @@
 // The frame-rate read-out of the options: while isViewFpsText is on, its label shows 1 / frame
 // time with one decimal. While the game is paused the frame time is 0 and the label keeps its
 // last reading.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -9,9 +10,8 @@ namespace lv {
 
 class TextLabel;
 
-// Registered as "fpsViewer".
 class FpsViewer : public Component {
-public:
+    LV_COMPONENT_NAMED(FpsViewer, "fpsViewer")
     bool isViewFpsText = false;
 
     void onCreate() override;

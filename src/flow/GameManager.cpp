@@ -1,10 +1,21 @@
 #include "flow/GameManager.h"
+#include "platform/content/Registry.h"
 
 #include "flow/AudioFadeout.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 
 namespace lv {
+
+void GameManager::describe(TypeBuilder<GameManager>& type) {
+    type.LV_FIELD(PuzzleUIAnim)
+        .LV_FIELD(BGM)
+        .LV_FIELD(mainUI)
+        .LV_FIELD(episodeComplete)
+        .LV_OP(PuzzleUI_On)
+        .LV_OP(PuzzleUI_Off)
+        .LV_OP(AllOff);
+}
 
 void GameManager::onCreate() {
     if (!Instance) Instance = this;

@@ -10,6 +10,7 @@
 // Episode end. Finales set episodeComplete. From then on every frame starts one more fade of the
 // music with a tiny step; the fades add up, so the music dies away ever faster (about 6 s at 60
 // frames per second) and stays stopped.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -19,7 +20,7 @@ class Animator;
 class AudioSource;
 
 class GameManager : public Component {
-public:
+    LV_COMPONENT(GameManager)
     static constexpr float kMusicFadeStep = 0.0001f;
     static constexpr double kAllOffDelay = 2;
 

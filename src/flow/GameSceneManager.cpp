@@ -1,12 +1,44 @@
 #include "flow/GameSceneManager.h"
+#include "platform/content/Registry.h"
 
 #include "flow/AudioFadeout.h"
 #include "flow/FadeBlack.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/DeviceService.h"
+#include "platform/storage/Storage.h"
 
 namespace lv {
+
+void GameSceneManager::describe(TypeBuilder<GameSceneManager>& type) {
+    type.LV_FIELD(bgmSource)
+        .LV_FIELD(fadeIn)
+        .LV_FIELD(fadeOut)
+        .LV_FIELD(isPaused)
+        .LV_FIELD(PauseMenuUI)
+        .LV_FIELD(resetWarningUI)
+        .LV_FIELD(OptionUI)
+        .LV_FIELD(aboutUI)
+        .LV_FIELD(makeSureResetUI)
+        .LV_FIELD(makeSureExitUI)
+        .LV_FIELD(levelToLoad)
+        .LV_OP(StartButton)
+        .LV_OP(ResetStartButton)
+        .LV_OP(DontReset)
+        .LV_OP(LoadButton)
+        .LV_OP(OptionButton)
+        .LV_OP(AboutButton)
+        .LV_OP(GameQuit)
+        .LV_OP(PauseButton)
+        .LV_OP(RestartSceneButton)
+        .LV_OP(ExitToMenuButton)
+        .LV_OP(RestartButton)
+        .LV_OP(HomeButton)
+        .LV_OP(NextScene)
+        .LV_OP(FinalHome)
+        .LV_OP(Level2)
+        .LV_OP(Level3);
+}
 
 void GameSceneManager::onCreate() {
     if (!Instance) Instance = this;

@@ -22,6 +22,7 @@
 // is kept as it was.
 #include <cstdint>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -31,7 +32,7 @@ namespace lv {
 class AudioSource;
 
 class GameSceneManager : public Component {
-public:
+    LV_COMPONENT(GameSceneManager)
     static constexpr const char* kSaveKey = "levelToLoad";
     static constexpr int kHomeScene = 1;
     static constexpr float kMusicFadeStep = 0.022f;

@@ -1,5 +1,6 @@
 #pragma once
 // The progress display's sound, played by events of the display's animations.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -8,7 +9,7 @@ namespace lv {
 class AudioSource;
 
 class PuzzleUISound : public Component {
-public:
+    LV_COMPONENT(PuzzleUISound)
     void onBegin() override;
     // The source's own clip once, over whatever it plays.
     void PlaySound();

@@ -3,12 +3,13 @@
 // scene from the opening story on holds one; the boot and title scenes do not.
 #include <cstdint>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class SaveManager : public Component {
-public:
+    LV_COMPONENT(SaveManager)
     std::int32_t scene = 0;
 
     void onBegin() override;

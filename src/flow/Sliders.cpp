@@ -1,4 +1,5 @@
 #include "flow/Sliders.h"
+#include "platform/content/Registry.h"
 
 #include <stdexcept>
 
@@ -7,6 +8,10 @@
 #include "platform/ui/Slider.h"
 
 namespace lv {
+
+void Sliders::describe(TypeBuilder<Sliders>& type) {
+    type.LV_OP(Focus);
+}
 
 void Sliders::onBegin() {
     if (SceneObject* camera = engine().findWithTag("MainCamera"))

@@ -1,6 +1,7 @@
 #pragma once
 // The options slider for the depth of field: sets the focus distance of the effect on the camera
 // tagged "MainCamera" to the slider's value. The slider's range is authored and passed through.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -9,7 +10,7 @@ namespace lv {
 class DepthOfField;
 
 class Sliders : public Component {
-public:
+    LV_COMPONENT(Sliders)
     void onBegin() override;
     // Bound to the slider's value change; the caller is the slider.
     void Focus(Component* slider);

@@ -1,10 +1,23 @@
 #include "flow/TutorialScreen.h"
+#include "platform/content/Registry.h"
 
 #include "flow/GameSceneManager.h"
 #include "flow/PausablePlayer.h"
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void TutorialScreen::describe(TypeBuilder<TutorialScreen>& type) {
+    type.LV_FIELD(pauseScreen)
+        .LV_FIELD(tutorialScreen1)
+        .LV_FIELD(tutorialScreen2)
+        .LV_FIELD(tutorialScreen3)
+        .LV_OP(Tutorial)
+        .LV_OP(TutorialButton1)
+        .LV_OP(TutorialButton2)
+        .LV_OP(TutorialButton3)
+        .LV_OP(UI_Switch);
+}
 
 void TutorialScreen::onCreate() {
     if (engine().activeScene().index != kTutorialScene) return;

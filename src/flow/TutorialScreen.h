@@ -2,13 +2,14 @@
 // The three tutorial pages. In the tutorial scene (index 3) they open by themselves 5 s after the
 // scene starts, with the player frozen until the last page is closed. From the pause menu of any
 // scene, UI_Switch shows page 3 in place of the menu, and closes it again (resuming the game).
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
 namespace lv {
 
 class TutorialScreen : public Component {
-public:
+    LV_COMPONENT(TutorialScreen)
     static constexpr int kTutorialScene = 3;
     static constexpr double kFirstPageDelay = 5;
 

@@ -1,10 +1,16 @@
 #include "localization/LanguageManager.h"
+#include "platform/content/Registry.h"
 
 #include "localization/LanguagesData.h"
 #include "localization/RequiredService.h"
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
+#include "platform/storage/Storage.h"
 
 namespace lv {
+
+void LanguageManager::describe(TypeBuilder<LanguageManager>& type) {
+    type.LV_OP(SetLan).LV_OP(SaveLan).LV_OP(LoadLan);
+}
 
 void LanguageManager::onCreate() {
     LanguagesData::Instance(engine());

@@ -3,12 +3,13 @@
 // very first start the device's language (English when the game has no such language), which is
 // then stored. nowLoc is read by every localized element each frame.
 #include "localization/Location.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class LanguageManager : public Component {
-public:
+    LV_COMPONENT(LanguageManager)
     static constexpr const char* kPreferenceKey = "Language";
     static inline Location nowLoc = Location::English;
 

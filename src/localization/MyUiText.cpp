@@ -1,4 +1,5 @@
 #include "localization/MyUiText.h"
+#include "platform/content/Registry.h"
 
 #include <stdexcept>
 
@@ -8,6 +9,10 @@
 #include "platform/ui/TextLabel.h"
 
 namespace lv {
+
+void MyUiText::describe(TypeBuilder<MyUiText>& type) {
+    type.LV_FIELD(UID).LV_FIELD(loc);
+}
 
 void MyUiText::onCreate() {
     data_ = &LanguagesData::Instance(engine());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "localization/Location.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -16,7 +17,7 @@ class LanguagesData;
 class TextLabel;
 
 class MyUiText : public Component {
-public:
+    LV_COMPONENT(MyUiText)
     std::string UID;
     Location loc = Location::English;
 

@@ -1,10 +1,15 @@
 #include "localization/NarManager.h"
+#include "platform/content/Registry.h"
 
 #include "localization/LanguageManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 
 namespace lv {
+
+void NarManager::describe(TypeBuilder<NarManager>& type) {
+    type.LV_FIELD(nar_KOR).LV_FIELD(nar_ENG).LV_OP(LanguageUpdate);
+}
 
 void NarManager::onCreate() {
     audio = getComponent<AudioSource>();

@@ -1,10 +1,28 @@
 #include "localization/TitleImage.h"
+#include "platform/content/Registry.h"
 
 #include "localization/LanguageManager.h"
 #include "localization/LocalizedPicture.h"
 #include "platform/ui/UiImage.h"
 
 namespace lv {
+
+void TitleImage::describe(TypeBuilder<TitleImage>& type) {
+    type.LV_FIELD(title_main)
+        .LV_FIELD(title_pause)
+        .LV_FIELD(tutorial1)
+        .LV_FIELD(tutorial2)
+        .LV_FIELD(tutorial3)
+        .LV_FIELD(opening_KOR)
+        .LV_FIELD(opening_ENG)
+        .LV_FIELD(tutKor1)
+        .LV_FIELD(tutKor2)
+        .LV_FIELD(tutKor3)
+        .LV_FIELD(tutEng1)
+        .LV_FIELD(tutEng2)
+        .LV_FIELD(tutEng3)
+        .LV_OP(LanguageUpdate);
+}
 
 void TitleImage::onBegin() {
     complete_ =

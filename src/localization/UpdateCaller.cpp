@@ -1,10 +1,13 @@
 #include "localization/UpdateCaller.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void UpdateCaller::describe(TypeBuilder<UpdateCaller>&) {}
 
 void UpdateCallbacks::add(const void* object, std::string operation, std::function<void()> callback) {
     entries_.push_back({object, std::move(operation), std::move(callback)});

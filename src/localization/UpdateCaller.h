@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -36,7 +37,7 @@ private:
 };
 
 class UpdateCaller : public Component {
-public:
+    LV_COMPONENT(UpdateCaller)
     static inline Handle<UpdateCaller> instance;
     static inline UpdateCallbacks OnUpdate;
 

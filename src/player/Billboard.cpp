@@ -1,8 +1,11 @@
 #include "player/Billboard.h"
+#include "platform/content/Registry.h"
 
 #include "platform/render/Camera.h"
 
 namespace lv {
+
+void Billboard::describe(TypeBuilder<Billboard>&) {}
 
 void Billboard::onFrame() {
     Camera* camera = Camera::main(engine());

@@ -1,10 +1,15 @@
 #include "player/CameraMovement.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "player/PlayerInputs.h"
 #include "player/Rotations.h"
 
 namespace lv {
+
+void CameraMovement::describe(TypeBuilder<CameraMovement>& type) {
+    type.LV_FIELD(rotSpeed).LV_FIELD(dureza).LV_FIELD(touchDuration);
+}
 
 void CameraMovement::onPhysicsStep() {
     const float stick = joystickAxes(engine(), "Camera").x;

@@ -2,13 +2,14 @@
 // On the camera anchor (the player's child that the main camera hangs from): turns it about its
 // vertical axis with the "Camera" joystick or the "Horizontal" axis, once per physics step, and
 // swings it behind the model's facing on the key C or a double tap high on the screen.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/input/Input.h"
 
 namespace lv {
 
 class CameraMovement : public Component {
-public:
+    LV_COMPONENT(CameraMovement)
     static constexpr double kDoubleTapSeconds = 0.25;
     static constexpr float kDoubleTapMinY = 400; // pixels from the bottom edge
     static constexpr double kDoubleTapWait = 0.3;

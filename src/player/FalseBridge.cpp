@@ -1,4 +1,5 @@
 #include "player/FalseBridge.h"
+#include "platform/content/Registry.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
@@ -8,6 +9,22 @@
 #include "player/Rotations.h"
 
 namespace lv {
+
+void FalseBridge::describe(TypeBuilder<FalseBridge>& type) {
+    type.LV_FIELD(startPos)
+        .LV_FIELD(anim)
+        .LV_FIELD(effectPosition)
+        .LV_FIELD(teleportEffect)
+        .LV_FIELD(onEffect)
+        .LV_FIELD(currentTime)
+        .LV_FIELD(tState)
+        .LV_OP(Idle)
+        .LV_OP(In)
+        .LV_OP(While)
+        .LV_OP(Out)
+        .LV_OP(TeleportEffect)
+        .LV_OP(Teleport);
+}
 
 Handle<SceneObject> FalseBridge::player;
 

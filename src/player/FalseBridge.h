@@ -5,7 +5,8 @@
 // A player contact in any phase starts In again.
 #include <cstdint>
 
-#include "platform/content/FieldTraits.h"
+#include "platform/content/Describe.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -13,7 +14,7 @@ namespace lv {
 class Animator;
 
 class FalseBridge : public Component {
-public:
+    LV_COMPONENT(FalseBridge)
     enum class TeleportState : int32_t { Idle = 0, In = 1, While = 2, Out = 3 };
 
     static constexpr float kPhaseSeconds = 0.5f;

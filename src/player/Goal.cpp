@@ -1,4 +1,5 @@
 #include "player/Goal.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -7,6 +8,10 @@
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void Goal::describe(TypeBuilder<Goal>& type) {
+    type.LV_FIELD(stayTime).LV_FIELD(currentTime).LV_FIELD(rb);
+}
 
 void Goal::onTriggerStay(Collider& other) {
     currentTime += float(engine().time().frameTime());

@@ -2,6 +2,7 @@
 // A zone that, once occupied long enough, remembers the player's rigid body; leaving it ends the
 // floating pose and gives the remembered body its gravity back. Occupancy counts every collider
 // inside at every physics step and is never forgotten.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -9,7 +10,7 @@ namespace lv {
 class Rigidbody;
 
 class Goal : public Component {
-public:
+    LV_COMPONENT(Goal)
     float stayTime = 3;
     float currentTime = 0;
     Handle<Rigidbody> rb;

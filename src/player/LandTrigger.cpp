@@ -1,10 +1,13 @@
 #include "player/LandTrigger.h"
+#include "platform/content/Registry.h"
 
 #include "platform/physics/Collider.h"
 #include "player/AnimatorCalls.h"
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void LandTrigger::describe(TypeBuilder<LandTrigger>&) {}
 
 void LandTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Ground")) return;

@@ -1,10 +1,13 @@
 #include "player/Ledge.h"
+#include "platform/content/Registry.h"
 
 #include "platform/physics/Collider.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerInputs.h"
 
 namespace lv {
+
+void Ledge::describe(TypeBuilder<Ledge>&) {}
 
 void Ledge::onTriggerStay(Collider& other) {
     if (!other.object().compareTag("LedgeTrigger")) return;

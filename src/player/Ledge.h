@@ -3,12 +3,13 @@
 // parent is the frame the hanging pose is given in, and its local rotation is the facing the
 // character takes. Only the player's collider tagged "LedgeTrigger" counts, and only while the
 // movement joystick is not pulled back.
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class Ledge : public Component {
-public:
+    LV_COMPONENT(Ledge)
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 };

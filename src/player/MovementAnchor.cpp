@@ -1,4 +1,5 @@
 #include "player/MovementAnchor.h"
+#include "platform/content/Registry.h"
 
 #include <glm/geometric.hpp>
 #include <string>
@@ -9,6 +10,10 @@
 #include "player/Rotations.h"
 
 namespace lv {
+
+void MovementAnchor::describe(TypeBuilder<MovementAnchor>& type) {
+    type.LV_FIELD(velocity).LV_FIELD(gravityDir).LV_FIELD(gravityModifier);
+}
 
 void MovementAnchor::onPhysicsStep() {
     PhysicsWorld* world = engine().service<PhysicsWorld>();

@@ -3,13 +3,14 @@
 // origin and falls along the world vertical with a velocity that only ever grows.
 #include <glm/vec3.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace lv {
 
 class MovementAnchor : public Component {
-public:
+    LV_COMPONENT(MovementAnchor)
     static constexpr float minMoveDistance = 0.2f;
 
     glm::vec3 velocity{0};

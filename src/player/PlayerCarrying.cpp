@@ -1,9 +1,9 @@
 // The player side of carrying: once per frame, pick up the item within reach or drop the carried
 // one; tell a picked-up item it was picked up; loosen the body's rotation when it stops touching
 // an item.
-#include "companion/ItemInterfaces.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/ItemActive.h"
 #include "player/PickupBlocker.h"
 #include "player/PlayerControl.h"
 

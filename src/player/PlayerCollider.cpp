@@ -1,10 +1,15 @@
 #include "player/PlayerCollider.h"
+#include "platform/content/Registry.h"
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerControl.h"
 
 namespace lv {
+
+void PlayerCollider::describe(TypeBuilder<PlayerCollider>& type) {
+    type.LV_FIELD(rb);
+}
 
 void PlayerCollider::onBegin() {
     rb = object().getComponentInParent<Rigidbody>();

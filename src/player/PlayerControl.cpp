@@ -1,4 +1,5 @@
 #include "player/PlayerControl.h"
+#include "platform/content/Registry.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +16,42 @@
 #include "player/Rotations.h"
 
 namespace lv {
+
+void PlayerControl::describe(TypeBuilder<PlayerControl>& type) {
+    type.LV_FIELD(walkSpeed)
+        .LV_FIELD(isWalking)
+        .LV_FIELD(targetMoveAmount)
+        .LV_FIELD(targetDir)
+        .LV_FIELD(rb)
+        .LV_FIELD(anim)
+        .LV_FIELD(dureza)
+        .LV_FIELD(joystick)
+        .LV_FIELD(cameraAnchor)
+        .LV_FIELD(ledgeJumpClick)
+        .LV_FIELD(isLedge)
+        .LV_FIELD(ledge)
+        .LV_FIELD(touchDuration)
+        .LV_FIELD(singleTap)
+        .LV_FIELD(pState)
+        .LV_FIELD(landTrigger)
+        .LV_FIELD(frontRayPos)
+        .LV_FIELD(frontRayPosHigh)
+        .LV_FIELD(cliffRayPos)
+        .LV_FIELD(cliffRayPosRight)
+        .LV_FIELD(cliffRayPosLeft)
+        .LV_FIELD(cliffDistance)
+        .LV_FIELD(currentNearItem)
+        .LV_FIELD(nearItem)
+        .LV_FIELD(currentHoldingItem)
+        .LV_FIELD(holdingItem)
+        .LV_FIELD(pausePlayer)
+        .LV_FIELD(isCoroutineStarted)
+        .LV_FIELD(currentTime)
+        .LV_FIELD(nearNPC)
+        .LV_OP(ResetPlayerPosition)
+        .LV_OP(ResetCameraAnchor)
+        .LV_OP(LedgeJump);
+}
 
 Handle<PlayerControl> PlayerControl::Instance;
 

@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "flow/PausablePlayer.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/input/Input.h"
 #include "player/PlayerState.h"
@@ -31,7 +32,7 @@ class Rigidbody;
 class VirtualJoystick;
 
 class PlayerControl : public Component, public PausablePlayer {
-public:
+    LV_COMPONENT(PlayerControl)
     static Handle<PlayerControl> Instance;
 
     // The layer the front probes look through: the player's own colliders live on it.

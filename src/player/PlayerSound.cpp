@@ -1,9 +1,23 @@
 #include "player/PlayerSound.h"
+#include "platform/content/Registry.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
+
+void PlayerSound::describe(TypeBuilder<PlayerSound>& type) {
+    type.LV_FIELD(audioSource)
+        .LV_FIELD(rightStep)
+        .LV_FIELD(leftStep)
+        .LV_FIELD(rightStepWater)
+        .LV_FIELD(leftStepWater)
+        .LV_FIELD(landing)
+        .LV_FIELD(isWater)
+        .LV_OP(stepSoundRight)
+        .LV_OP(stepSoundLeft)
+        .LV_OP(landingSound);
+}
 
 Handle<PlayerSound> PlayerSound::Instance;
 

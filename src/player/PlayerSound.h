@@ -3,6 +3,7 @@
 // object with the character's Animator: the walk and landing clips call stepSoundRight,
 // stepSoundLeft and landingSound by name from their events.
 #include "platform/audio/AudioClipRef.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -10,7 +11,7 @@ namespace lv {
 class AudioSource;
 
 class PlayerSound : public Component {
-public:
+    LV_COMPONENT(PlayerSound)
     static Handle<PlayerSound> Instance;
     static constexpr float kVolume = 0.3f;
 

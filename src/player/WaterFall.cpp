@@ -1,9 +1,12 @@
 #include "player/WaterFall.h"
+#include "platform/content/Registry.h"
 
 #include "flow/GameSceneManager.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
+
+void WaterFall::describe(TypeBuilder<WaterFall>&) {}
 
 // Each collider tagged "Player" that enters starts its own sequence; the first restart ends them all.
 void WaterFall::onTriggerEnter(Collider& other) {

@@ -1,6 +1,7 @@
 #pragma once
-// The music garden (scene 5) run headless with the real content and a bot's hands on the controls:
-// joystick pushes and taps on the lower part of the screen, at 1/60 s a frame. The bot only uses
+// A playable scene (the music garden, scene 5, unless told otherwise) run headless with the real
+// content and a bot's hands on the controls: joystick pushes and taps on the lower part of the
+// screen, at 1/60 s a frame. Given watches, the run also writes its trace (tracePath). The bot only uses
 // what a player can see or hear: where things stand, the letters on the boards, the notes that
 // sound (their pitch, measured from the samples that are played).
 #include <gtest/gtest.h>
@@ -32,15 +33,19 @@ public:
     static constexpr int kGardenScene = 5;
     static constexpr double kDt = 1.0 / 60;
 
-    GardenRun() {
-        std::string tmpl = ::testing::TempDir() + "lv-garden-XXXXXX";
+    explicit GardenRun(int scene = kGardenScene, std::vector<std::string> watches = {}) {
+        std::string tmpl = ::testing::TempDir() + "lv-scene-XXXXXX";
         if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
         dir_ = tmpl;
         AppOptions options;
         options.headless = true;
         options.contentDir = LV_CONTENT_DIR;
         options.dataDir = dir_.string();
-        options.scene = kGardenScene;
+        options.scene = scene;
+        if (!watches.empty()) {
+            options.traceFile = (dir_ / "trace.jsonl").string();
+            options.watches = std::move(watches);
+        }
         options.dt = kDt;
         options.systemLanguage = "English";
         session_ = std::make_unique<Session>(options, registerGameComponents);
@@ -50,7 +55,7 @@ public:
                 problems.push_back(std::string(logLevelName(level)) + ": " + std::string(text));
             },
             LogLevel::Warning);
-        if (!session_->start()) ADD_FAILURE() << "the music garden did not start";
+        if (!session_->start()) ADD_FAILURE() << "scene " << scene << " did not start";
         seconds(0.3);
     }
     ~GardenRun() {
@@ -59,6 +64,7 @@ public:
     }
 
     Engine& engine() { return session_->engine(); }
+    std::filesystem::path tracePath() const { return dir_ / "trace.jsonl"; }
     int sceneIndex() { return engine().activeScene().index; }
     double now() { return engine().time().realTime; }
     PlayerControl& player() { return *PlayerControl::Instance; }

@@ -3,9 +3,9 @@
 // not a pick-up while a dialogue holds items back.
 #include <gtest/gtest.h>
 
-#include "companion/ItemInterfaces.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/ItemActive.h"
 #include "player/PickupBlocker.h"
 #include "player/TestGroundRun.h"
 

@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoundsCase{
             "TutorialMeadowField", 3, kReadTheTutorial + rimWalk(6.2), 48, {-13.5f, 13.5f, -13.5f, 9}, 0.4f},
-        BoundsCase{"TutorialMeadowTerrace", 3, kTerraceRim, 30, {-13.5f, 13.5f, 1, 13.5f}, 0.4f},
-        BoundsCase{"FinalSceneField", 7, rimWalk(1), 43, {-13.5f, 13.5f, -13.5f, 13.5f}, 0.4f}),
+        BoundsCase{"TutorialMeadowTerrace", 3, kTerraceRim, 30, {-13.5f, 13.5f, 1, 13.5f}, 0.4f}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

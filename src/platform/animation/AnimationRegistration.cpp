@@ -2,17 +2,14 @@
 
 #include "platform/animation/AnimationClipFile.h"
 #include "platform/animation/Animator.h"
-#include "platform/content/ContentAssetCache.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentAssetCache.h"
 #include "platform/content/Registry.h"
 
 namespace lv {
 
 void registerAnimationComponents(ComponentRegistry& registry) {
-    registry.add<Animator>("Animator")
-        .field("controller", &Animator::controller_)
-        .field("applyRootMotion", &Animator::applyRootMotion)
-        .field("useRealTime", &Animator::useRealTime);
+    registry.add<Animator>();
 }
 
 void addAnimationAssetKinds(Content& content) {

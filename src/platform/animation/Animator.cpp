@@ -8,6 +8,10 @@
 
 namespace lv {
 
+void Animator::describe(TypeBuilder<Animator>& type) {
+    type.field("controller", &Self::controller_).LV_FIELD(applyRootMotion).LV_FIELD(useRealTime);
+}
+
 // --- Controller and parameters
 
 void Animator::setController(AnimatorControllerRef controller) {

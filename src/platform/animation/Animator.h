@@ -30,15 +30,15 @@
 #include "platform/animation/AnimationPose.h"
 #include "platform/animation/AnimatorControllerRef.h"
 #include "platform/animation/AnimatorParameters.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class AnimationSystem;
-class ComponentRegistry;
 
 class Animator : public Component {
-public:
+    LV_COMPONENT(Animator)
     bool applyRootMotion = false;
     // Runs on unscaled time, for menus that animate while the game is paused.
     bool useRealTime = false;
@@ -76,8 +76,6 @@ public:
     void onDestroy() override;
 
 private:
-    friend void registerAnimationComponents(ComponentRegistry& registry);
-
     struct Playing {
         int state = -1;
         double time = 0;                          // play time of the state's clip, in clip seconds

@@ -2,15 +2,16 @@
 
 #include <iostream>
 
-#include "platform/app/Device.h"
 #include "platform/app/PlatformModules.h"
-#include "platform/app/PlatformServices.h"
 #include "platform/app/Trace.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceService.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptPlayer.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Storage.h"
 
 #ifndef LV_DEFAULT_CONTENT_DIR
 #define LV_DEFAULT_CONTENT_DIR "content"

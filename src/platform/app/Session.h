@@ -9,7 +9,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/Autopilot.h"
 #include "platform/app/PlatformModules.h"
-#include "platform/app/window/WindowHost.h"
+#include "platform/app/WindowHost.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"

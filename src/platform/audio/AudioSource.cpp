@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -8,6 +9,16 @@
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+    type.field("clip", &Self::clip_)
+        .field("volume", &Self::volume_)
+        .field("pitch", &Self::pitch_)
+        .field("loop", &Self::loop_)
+        .field("playOnCreate", &Self::playOnCreate_)
+        .field("minDistance", &Self::minDistance_)
+        .field("maxDistance", &Self::maxDistance_);
+}
 
 AudioSystem* AudioSource::system() const {
     return engine().service<AudioSystem>();

@@ -19,15 +19,15 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClipRef.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
 
 class AudioSystem;
-class ComponentRegistry;
 
 class AudioSource : public Component {
-public:
+    LV_COMPONENT(AudioSource)
     static constexpr float kLowestPitch = 0.01f;
 
     const AudioClipRef& clip() const { return clip_; }
@@ -59,8 +59,6 @@ public:
     void onDestroy() override;
 
 private:
-    friend void registerAudioComponents(ComponentRegistry& registry);
-
     AudioSystem* system() const;
     void changed();
 

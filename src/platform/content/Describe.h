@@ -10,8 +10,11 @@
 //
 //   void SplashScreen::describe(TypeBuilder<SplashScreen>& type) {
 //       type.LV_FIELD(nextScene).LV_OP(NextButton);
-//       type.field("legacyKey", &SplashScreen::nextScene); // only where the key differs
+//       type.field("legacyKey", &Self::nextScene); // only where the key differs
 //   }
+//
+// A type with nothing for content to set still defines an empty describe. describe is a member,
+// so it may name private members (AudioSource keeps its settings private).
 //
 // Its folder's registration function then lists it: registry.add<SplashScreen>().
 // This header stays light (no JSON) so that component headers can include it.
@@ -21,10 +24,13 @@ namespace lv {
 template <class T> class TypeBuilder;
 } // namespace lv
 
-#define LV_COMPONENT(Type)                                                                         \
-public:                                                                                            \
-    using Self = Type;                                                                             \
-    static constexpr std::string_view registeredName = #Type;                                      \
+#define LV_COMPONENT(Type) LV_COMPONENT_NAMED(Type, #Type)
+
+// A type whose content name differs from its class name (UiImage is "Image" in content).
+#define LV_COMPONENT_NAMED(Type, contentName)                                                                \
+public:                                                                                                      \
+    using Self = Type;                                                                                       \
+    static constexpr std::string_view contentTypeName = contentName;                                         \
     static void describe(::lv::TypeBuilder<Type>& type);
 
 // Inside describe(): a field or an operation whose content name is the member's own name.

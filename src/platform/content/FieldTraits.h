@@ -43,13 +43,6 @@ struct EnumNames {
     static const std::vector<std::pair<std::string, int>>* get(std::type_index type);
 };
 
-// A named template object in content/templates/.
-struct TemplateRef {
-    std::string name;
-    bool empty() const { return name.empty(); }
-    bool operator==(const TemplateRef&) const = default;
-};
-
 template <class T, class Enable = void> struct FieldTraits;
 
 namespace detail {
@@ -174,19 +167,6 @@ template <class T> struct FieldTraits<std::vector<T>> {
         for (const T& x : v)
             out.push_back(FieldTraits<T>::write(x));
         return out;
-    }
-};
-
-template <> struct FieldTraits<TemplateRef> {
-    static std::string kind() { return "template"; }
-    static void read(const nlohmann::json& j, TemplateRef& v, ReadContext& ctx) {
-        if (j.is_null()) return void(v.name.clear());
-        if (!j.is_string()) return ctx.error("expected a template name, got " + detail::jsonTypeName(j));
-        v.name = j.get<std::string>();
-        if (!ctx.hasAsset("template", v.name)) ctx.error("no template named '" + v.name + "'");
-    }
-    static nlohmann::json write(const TemplateRef& v) {
-        return v.name.empty() ? nlohmann::json() : nlohmann::json(v.name);
     }
 };
 

@@ -2,14 +2,16 @@
 // The component registry: every component type that content may name registers once, with its
 // fields and the operations that buttons, sliders and animation events may call by name.
 //
-//   registry.add<PlayerControl>("PlayerControl")
-//       .field("walkSpeed", &PlayerControl::walkSpeed)
-//       .field("cameraAnchor", &PlayerControl::cameraAnchor)   // Handle<SceneObject>: a path
-//       .op("ResetPlayerPosition", &PlayerControl::ResetPlayerPosition);
+// Component classes register beside their declaration (Describe.h): LV_COMPONENT(Type) in the
+// class, Type::describe in its .cpp, and registry.add<Type>() in the folder's list. Enums register
+// by their member names:
+//
+//   registry.add<PlayerControl>();
 //   registry.addEnum<PlayerState>({{"Idle", PlayerState::Idle}, {"Move", PlayerState::Move}});
 //
-// Component classes register beside their declaration (Describe.h): LV_COMPONENT(Type) in the
-// class, Type::describe in its .cpp, and registry.add<Type>() in the folder's list.
+// A type that cannot describe itself (a test's stand-in) registers with a name and its fields:
+//
+//   registry.add<Probe>("Probe").field("speed", &Probe::speed).op("Reset", &Probe::Reset);
 //
 // Field kinds come from FieldTraits<T> (FieldTraits.h); other modules add kinds by specialising it.
 // The same descriptions serve the scene loader, the validator, the trace's watches and copies.
@@ -109,7 +111,7 @@ public:
     }
     // A type that describes itself beside its class (LV_COMPONENT).
     template <class T> void add() {
-        TypeBuilder<T> builder = add<T>(std::string(T::registeredName));
+        TypeBuilder<T> builder = add<T>(std::string(T::contentTypeName));
         T::describe(builder);
     }
     template <class E> void addEnum(std::vector<std::pair<std::string, E>> members) {

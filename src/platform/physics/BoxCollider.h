@@ -1,10 +1,11 @@
 #pragma once
+#include "platform/content/Describe.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
 
 class BoxCollider : public Collider {
-public:
+    LV_COMPONENT(BoxCollider)
     glm::vec3 size{1}; // full edge lengths in the object's local frame
 
     ColliderShape shape() const override {

@@ -1,11 +1,12 @@
 #pragma once
+#include "platform/content/Describe.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
 
 // A cylinder with half-sphere caps, standing along its axis (Y unless told otherwise).
 class CapsuleCollider : public Collider {
-public:
+    LV_COMPONENT(CapsuleCollider)
     float radius = 0.5f;
     float height = 2.0f; // end to end, caps included; never less than two radii
     CapsuleAxis axis = CapsuleAxis::Y;

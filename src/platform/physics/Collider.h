@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/ColliderShape.h"
@@ -50,11 +51,19 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // The fields every collider shares, for the concrete colliders' describe.
+    template <class T> static void describeShared(TypeBuilder<T>& type);
+
 private:
     friend class detail::WorldState;
     PhysicsWorld* world_ = nullptr;
     detail::ColliderRecord* record_ = nullptr;
     uint32_t id_ = 0;
 };
+
+template <class T> void Collider::describeShared(TypeBuilder<T>& type) {
+    using Self = Collider;
+    type.LV_FIELD(center).LV_FIELD(isTrigger).LV_FIELD(friction).LV_FIELD(bounciness);
+}
 
 } // namespace lv

@@ -1,10 +1,20 @@
 #include "platform/physics/Rigidbody.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldState.h"
 
 namespace lv {
+
+void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
+    type.LV_FIELD(mass)
+        .LV_FIELD(isKinematic)
+        .LV_FIELD(useGravity)
+        .LV_FIELD(rotationLock)
+        .LV_FIELD(drag)
+        .LV_FIELD(angularDrag);
+}
 
 using detail::toBt;
 using detail::toGlm;

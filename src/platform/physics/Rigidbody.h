@@ -11,6 +11,7 @@
 // keeps no velocity and does not collide with its carrier, until it is detached and falls again.
 #include <glm/vec3.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -31,7 +32,7 @@ enum class RotationLock {
 };
 
 class Rigidbody : public Component {
-public:
+    LV_COMPONENT(Rigidbody)
     ~Rigidbody() override;
 
     float mass = 1; // kilograms; ignored while kinematic

@@ -1,10 +1,11 @@
 #pragma once
+#include "platform/content/Describe.h"
 #include "platform/physics/Collider.h"
 
 namespace lv {
 
 class SphereCollider : public Collider {
-public:
+    LV_COMPONENT(SphereCollider)
     float radius = 0.5f;
 
     ColliderShape shape() const override {

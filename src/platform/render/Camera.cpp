@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -6,6 +7,10 @@
 #include "platform/core/Engine.h"
 
 namespace lv {
+
+void Camera::describe(TypeBuilder<Camera>& type) {
+    type.LV_FIELD(fieldOfView).LV_FIELD(nearClip).LV_FIELD(farClip).LV_FIELD(depth).LV_FIELD(clearColour);
+}
 
 namespace {
 float safeAspect(glm::vec2 size) {

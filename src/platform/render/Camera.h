@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -21,7 +22,7 @@ struct ScreenRay {
 };
 
 class Camera : public Component {
-public:
+    LV_COMPONENT(Camera)
     float fieldOfView = 60; // vertical, degrees
     float nearClip = 0.3f;  // metres
     float farClip = 1000;   // metres

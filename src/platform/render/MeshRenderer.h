@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/animation/ColourTarget.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/render/ModelRef.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -12,7 +13,7 @@
 namespace lv {
 
 class MeshRenderer : public Component, public ColourTarget {
-public:
+    LV_COMPONENT(MeshRenderer)
     PrimitiveShape shape = PrimitiveShape::Box;
     ModelRef model; // when set, drawn instead of the shape
     glm::vec4 baseColour{1};

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleEffect.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,30 @@
 #include "platform/render/ParticleSystem.h"
 
 namespace lv {
+
+void ParticleEffect::describe(TypeBuilder<ParticleEffect>& type) {
+    type.LV_FIELD(rate)
+        .LV_FIELD(burstCount)
+        .LV_FIELD(lifetime)
+        .LV_FIELD(startSpeed)
+        .LV_FIELD(spreadAngle)
+        .LV_FIELD(radius)
+        .LV_FIELD(gravityFactor)
+        .LV_FIELD(startSize)
+        .LV_FIELD(endSize)
+        .LV_FIELD(startColour)
+        .LV_FIELD(endColour)
+        .LV_FIELD(maxParticles)
+        .LV_FIELD(looping)
+        .LV_FIELD(duration)
+        .LV_FIELD(playOnCreate)
+        .LV_FIELD(destroyWhenDone)
+        .LV_FIELD(seed)
+        .LV_FIELD(picture)
+        .op("Play", &Self::play)
+        .op("Stop", &Self::stop)
+        .op("Clear", &Self::clear);
+}
 
 namespace {
 constexpr float kGravity = 9.81f;

@@ -16,6 +16,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/ui/PictureRef.h"
@@ -31,7 +32,7 @@ struct Particle {
 };
 
 class ParticleEffect : public Component {
-public:
+    LV_COMPONENT(ParticleEffect)
     float rate = 10;         // particles per second
     int burstCount = 0;      // particles at the start of each cycle
     float lifetime = 1;      // seconds each particle lives

@@ -3,6 +3,7 @@
 // directional light's ambient is used). The renderer reads the first active one.
 #include <glm/vec4.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 
 namespace lv {
@@ -10,7 +11,7 @@ namespace lv {
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 class RenderSettings : public Component {
-public:
+    LV_COMPONENT(RenderSettings)
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     glm::vec4 fogColour{0.6f, 0.65f, 0.7f, 1};

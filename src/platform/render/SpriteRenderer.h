@@ -6,13 +6,14 @@
 #include <glm/vec4.hpp>
 
 #include "platform/animation/ColourTarget.h"
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/ui/PictureRef.h"
 
 namespace lv {
 
 class SpriteRenderer : public Component, public ColourTarget {
-public:
+    LV_COMPONENT(SpriteRenderer)
     PictureRef picture; // empty: a plain quad of the colour
     glm::vec4 colour{1};
     glm::vec2 size{1, 1};

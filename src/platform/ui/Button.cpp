@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+#include "platform/content/Registry.h"
 
 #include "platform/ui/ButtonClickListener.h"
 
@@ -6,6 +7,14 @@
 #include "platform/ui/UiService.h"
 
 namespace lv {
+
+void Button::describe(TypeBuilder<Button>& type) {
+    type.LV_FIELD(interactable)
+        .LV_FIELD(onClick)
+        .LV_FIELD(normalColour)
+        .LV_FIELD(pressedColour)
+        .LV_FIELD(disabledColour);
+}
 
 glm::vec4 Button::tint() const {
     if (!interactable) return disabledColour;

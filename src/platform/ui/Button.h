@@ -6,13 +6,14 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/ui/UiBinding.h"
 #include "platform/ui/UiElement.h"
 
 namespace lv {
 
 class Button : public UiElement {
-public:
+    LV_COMPONENT(Button)
     bool interactable = true;
     std::vector<UiBinding> onClick;
     // Multiplied into the button's image by the renderer, by state.

@@ -1,9 +1,14 @@
 #include "platform/ui/Canvas.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace lv {
+
+void Canvas::describe(TypeBuilder<Canvas>& type) {
+    type.LV_FIELD(referenceResolution).LV_FIELD(match).LV_FIELD(sortOrder);
+}
 
 UiRect wholeScreen(const Engine& engine) {
     if (const Input* input = engine.service<Input>())

@@ -5,6 +5,7 @@
 // higher sort order are drawn over, and take presses before, those with a lower one.
 #include <glm/vec2.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiRect.h"
 
@@ -13,7 +14,7 @@ namespace lv {
 enum class CanvasMatch { Height, Width };
 
 class Canvas : public Component {
-public:
+    LV_COMPONENT(Canvas)
     glm::vec2 referenceResolution{1280, 720};
     CanvasMatch match = CanvasMatch::Height;
     int sortOrder = 0;

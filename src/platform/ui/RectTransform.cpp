@@ -1,9 +1,14 @@
 #include "platform/ui/RectTransform.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 
 namespace lv {
+
+void RectTransform::describe(TypeBuilder<RectTransform>& type) {
+    type.LV_FIELD(anchorMin).LV_FIELD(anchorMax).LV_FIELD(pivot).LV_FIELD(offset).LV_FIELD(size);
+}
 
 UiRect RectTransform::rectIn(const UiRect& parent, float scale) const {
     // The anchors' region of the parent, then the pivot's point inside it.

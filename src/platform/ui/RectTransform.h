@@ -5,6 +5,7 @@
 // scale with the canvas. Children of a UI object are laid out in its rectangle.
 #include <glm/vec2.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiRect.h"
 
@@ -13,7 +14,7 @@ namespace lv {
 class SceneObject;
 
 class RectTransform : public Component {
-public:
+    LV_COMPONENT(RectTransform)
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f}; // the point of the object that offset places, 0...1 of its size

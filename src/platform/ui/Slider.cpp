@@ -1,4 +1,5 @@
 #include "platform/ui/Slider.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +8,15 @@
 #include "platform/ui/UiService.h"
 
 namespace lv {
+
+void Slider::describe(TypeBuilder<Slider>& type) {
+    type.LV_FIELD(minValue)
+        .LV_FIELD(maxValue)
+        .LV_FIELD(value)
+        .LV_FIELD(wholeNumbers)
+        .LV_FIELD(interactable)
+        .LV_FIELD(onValueChanged);
+}
 
 float Slider::constrained(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

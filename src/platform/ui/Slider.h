@@ -5,13 +5,14 @@
 // operation reads the slider's value.
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/ui/UiBinding.h"
 #include "platform/ui/UiElement.h"
 
 namespace lv {
 
 class Slider : public UiElement {
-public:
+    LV_COMPONENT(Slider)
     float minValue = 0;
     float maxValue = 1;
     float value = 0;

@@ -1,10 +1,21 @@
 #include "platform/ui/TextLabel.h"
+#include "platform/content/Registry.h"
 
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
 
 namespace lv {
+
+void TextLabel::describe(TypeBuilder<TextLabel>& type) {
+    type.LV_FIELD(text)
+        .LV_FIELD(fontSize)
+        .LV_FIELD(colour)
+        .LV_FIELD(alignment)
+        .LV_FIELD(verticalAlignment)
+        .LV_FIELD(wrap)
+        .LV_FIELD(raycastTarget);
+}
 
 const TextMeasurer& textMeasurerFor(const Engine& engine) {
     static const EstimatedTextMeasurer estimate;

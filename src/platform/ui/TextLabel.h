@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/Describe.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiElement.h"
 
 namespace lv {
 
 class TextLabel : public UiElement {
-public:
+    LV_COMPONENT(TextLabel)
     std::string text;
     float fontSize = 32;
     glm::vec4 colour{0, 0, 0, 1};

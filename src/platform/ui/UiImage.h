@@ -4,14 +4,14 @@
 // scene's controls underneath; a press on it alone selects nothing.
 #include <glm/vec4.hpp>
 
+#include "platform/content/Describe.h"
 #include "platform/ui/PictureRef.h"
 #include "platform/ui/UiElement.h"
 
 namespace lv {
 
-// Registered as "Image".
 class UiImage : public UiElement {
-public:
+    LV_COMPONENT_NAMED(UiImage, "Image")
     PictureRef picture;
     glm::vec4 colour{1, 1, 1, 1};
     bool raycastTarget = true;

@@ -1,4 +1,5 @@
 #include "platform/ui/VirtualJoystick.h"
+#include "platform/content/Registry.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -7,6 +8,10 @@
 #include "platform/ui/Joysticks.h"
 
 namespace lv {
+
+void VirtualJoystick::describe(TypeBuilder<VirtualJoystick>& type) {
+    type.LV_FIELD(joystickName).LV_FIELD(deadZone).LV_FIELD(floating);
+}
 
 glm::vec2 withinUnitCircle(glm::vec2 v) {
     const float length = glm::length(v);

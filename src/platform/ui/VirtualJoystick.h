@@ -8,6 +8,7 @@
 // A fixed joystick's base is the centre of its rectangle; a floating one's base moves to where the
 // finger went down, so the thumb never starts off-centre. The radius is half the rectangle's
 // shorter side.
+#include "platform/content/Describe.h"
 #include "platform/ui/UiElement.h"
 #include <glm/vec2.hpp>
 #include <string>
@@ -18,7 +19,7 @@ namespace lv {
 glm::vec2 withinUnitCircle(glm::vec2 v);
 
 class VirtualJoystick : public UiElement {
-public:
+    LV_COMPONENT(VirtualJoystick)
     std::string joystickName; // empty: the object's name
     float deadZone = 0.1f;
     bool floating = false;

@@ -5,6 +5,7 @@
 #include "companion/ItemInterfaces.h"
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -6,6 +6,7 @@
 // The platforms then dismiss their cubes.
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -11,6 +11,7 @@
 
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioClipRef.h"
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
+#include "platform/content/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/app/WindowHost.h"
 #include "platform/app/window/Screenshot.h"
-#include "platform/app/window/WindowHost.h"
 
 union SDL_Event;
 

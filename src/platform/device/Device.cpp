@@ -1,4 +1,4 @@
-#include "platform/app/Device.h"
+#include "platform/device/Device.h"
 
 #include <array>
 #include <cerrno>

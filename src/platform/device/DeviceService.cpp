@@ -1,6 +1,6 @@
-#include "platform/app/PlatformServices.h"
+#include "platform/device/DeviceService.h"
 
-#include "platform/app/Device.h"
+#include "platform/device/Device.h"
 
 namespace lv {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the window drives: a running game that advances one frame at a time. The session
+// What a window drives: a running game that advances one frame at a time. The session
 // implements it; tests use a small one of their own.
 namespace lv {
 

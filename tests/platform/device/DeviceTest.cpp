@@ -1,7 +1,7 @@
-#include "platform/app/Device.h"
+#include "platform/device/Device.h"
 
-#include "EnvironmentTable.h"
-#include "StorageTestSupport.h"
+#include "platform/storage/EnvironmentTable.h"
+#include "platform/storage/StorageTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
