@@ -14,7 +14,7 @@ void LT_LotusTrigger::describe(TypeBuilder<LT_LotusTrigger>& type) {
 void LT_LotusTrigger::onTriggerStay(Collider& other) {
     if (cubeIn || other.object().tag() != "Item") return;
     // Counts from the first step after the item has left the player's hands inside the zone.
-    if (PlayerControl::Instance->holdingItem) return;
+    if (const PlayerControl* player = PlayerControl::Instance.get(); player && player->holdingItem) return;
     startSequence("Activate", Activate());
     cubeIn = true;
 }

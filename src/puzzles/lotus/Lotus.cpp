@@ -19,20 +19,22 @@ void Lotus::describe(TypeBuilder<Lotus>& type) {
 }
 
 void Lotus::onBegin() {
-    deadTree->setActive(false);
+    if (SceneObject* tree = deadTree.get()) tree->setActive(false);
     anim = object().getComponent<Animator>();
 }
 
 void Lotus::ActivateAction() {
-    anim->setTrigger("LotusActive");
+    if (Animator* a = anim.get()) a->setTrigger("LotusActive");
     waterParticleOn = false;
 }
 
 void Lotus::WaterParticle() {
     if (waterParticleOn) return;
-    if (auto* content = engine().service<Content>()) {
-        if (SceneObject* spray = content->instantiate(waterParticle, waterPosition.get()))
-            spray->setPosition(waterPosition->position());
+    Content* content = engine().service<Content>();
+    if (content && !waterParticle.empty()) {
+        SceneObject* at = waterPosition.get();
+        if (SceneObject* spray = content->instantiate(waterParticle, at); spray && at)
+            spray->setPosition(at->position());
     }
     waterParticleOn = true;
     invoke("DeadTreeBlossom", kBlossomDelaySeconds, [this] { DeadTreeBlossom(); });
@@ -40,8 +42,9 @@ void Lotus::WaterParticle() {
 
 void Lotus::DeadTreeBlossom() {
     if (blossomParticleOn) return;
-    deadTree->setActive(true);
-    if (auto* content = engine().service<Content>()) content->instantiate(blossomParticle);
+    if (SceneObject* tree = deadTree.get()) tree->setActive(true);
+    Content* content = engine().service<Content>();
+    if (content && !blossomParticle.empty()) content->instantiate(blossomParticle);
     blossomParticleOn = true;
 }
 
