@@ -51,8 +51,10 @@ void Autoplay::begin(const SceneInfo& scene) {
     case kEnding:
         plan_ = playEnding(*bot_, progress_);
         break;
-    case kMeadow:
     case kFinal:
+        plan_ = playFinalScene(*bot_);
+        break;
+    case kMeadow:
         plan_ = stepOver(*bot_, progress_);
         break;
     default:

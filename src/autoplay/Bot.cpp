@@ -71,6 +71,10 @@ bool Bot::inReach() const {
     return player().nearItem;
 }
 
+bool Bot::inReachOf(const SceneObject* item) const {
+    return item && player().nearItem && player().currentNearItem.get() == item;
+}
+
 bool Bot::carrying() const {
     return player().holdingItem;
 }

@@ -62,6 +62,9 @@ public:
     // --- Eyes.
     SceneObject* find(const std::string& path) const { return engine_.findByPath(path); }
     SceneObject& object(const std::string& path) const;
+    // Something the player can pick out by its look wherever it is now (carried things hang
+    // elsewhere in the scene than where they lay).
+    SceneObject* findNamed(const std::string& name) const { return engine_.find(name); }
     glm::vec3 where(const std::string& path) const;
     bool shows(const std::string& path) const;
     PlayerControl& player() const;
@@ -71,6 +74,8 @@ public:
     bool carrying() const;
     // Something to lift is within reach (the fairy and the prompt show it).
     bool inReach() const;
+    // ... and it is this one (the fairy flies to what is in reach).
+    bool inReachOf(const SceneObject* item) const;
 
     // --- Ears.
     size_t earMark() const { return heard_->size(); }

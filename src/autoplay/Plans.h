@@ -22,8 +22,17 @@ Task playStory(Bot& bot);
 Task playEnding(Bot& bot, Progress& progress);
 Task playRainbowValley(Bot& bot);
 Task playMusicGarden(Bot& bot);
+Task playFinalScene(Bot& bot);
+Task playMeadow(Bot& bot);
 // A scene that has no way on yet: says so and moves on as a developer would, not a player.
 Task stepOver(Bot& bot, Progress& progress);
+
+// Walks up to the item where it lies and lifts it; Stuck when something else came up.
+Task lift(Bot& bot, Handle<SceneObject> item, std::string what);
+// Sets down what is carried, where the player stands.
+Task setDown(Bot& bot, std::string where);
+// A purple star carried into the mist before a nightmare's wall and set down there dispels it.
+Task dispel(Bot& bot, const std::string& nightmare, glm::vec3 inTheMist);
 
 // Rainbow valley's puzzles and its finale, in the order the path meets them.
 Task crossMemoryBridge(Bot& bot);
