@@ -55,7 +55,7 @@ void Autoplay::begin(const SceneInfo& scene) {
         plan_ = playFinalScene(*bot_);
         break;
     case kMeadow:
-        plan_ = stepOver(*bot_, progress_);
+        plan_ = playMeadow(*bot_);
         break;
     default:
         plan_ = Task();
