@@ -19,10 +19,8 @@ namespace lv::autoplay {
 class Autoplay : public Autopilot {
 public:
     Autoplay(Engine& engine, const PlatformServices& services, std::ostream& out);
-    // 0 only when every scene was played through by the player's controls.
-    int exitStatus() const override {
-        return state_ == State::Finished && progress_.stepOver.empty() ? 0 : 1;
-    }
+    // 0 only when the game was played from the title to the ending and back.
+    int exitStatus() const override { return state_ == State::Finished ? 0 : 1; }
 
 private:
     void act();

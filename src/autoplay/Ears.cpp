@@ -31,7 +31,8 @@ float pitchOf(const AudioClip& clip) {
             bestLag = lag;
         }
     }
-    return bestLag ? float(rate) / float(bestLag) : 0;
+    // Noise or silence repeats at no period: nothing an ear would call a note.
+    return bestLag && best > 0.5 ? float(rate) / float(bestLag) : 0;
 }
 
 std::string noteName(float hz) {

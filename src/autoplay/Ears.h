@@ -9,7 +9,7 @@ struct AudioClip;
 namespace lv::autoplay {
 
 // The fundamental in Hz: the period that best repeats a tenth of a second just after the attack;
-// 0 for a clip too short to tell.
+// 0 for a clip too short to tell or with no clear period (silence, noise).
 float pitchOf(const AudioClip& clip);
 // The nearest note as a musician names it ("C5", "F#4"); empty for 0 Hz.
 std::string noteName(float hz);

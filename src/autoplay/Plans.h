@@ -9,10 +9,9 @@ namespace lv::autoplay {
 
 // How far the game has come, across scenes.
 struct Progress {
-    bool started = false;              // a new game was begun from the title
-    bool endingSeen = false;           // the ending scene was reached
-    bool backAtTitle = false;          // ... and the title came back after it: the game is over
-    std::vector<std::string> stepOver; // scenes with no way on for a player, stepped over
+    bool started = false;     // a new game was begun from the title
+    bool endingSeen = false;  // the ending scene was reached
+    bool backAtTitle = false; // ... and the title came back after it: the game is over
 };
 
 Task playBoot(Bot& bot);
@@ -24,8 +23,6 @@ Task playRainbowValley(Bot& bot);
 Task playMusicGarden(Bot& bot);
 Task playFinalScene(Bot& bot);
 Task playMeadow(Bot& bot);
-// A scene that has no way on yet: says so and moves on as a developer would, not a player.
-Task stepOver(Bot& bot, Progress& progress);
 
 // Walks up to the item where it lies and lifts it; Stuck when something else came up.
 Task lift(Bot& bot, Handle<SceneObject> item, std::string what);

@@ -1,7 +1,6 @@
 // The scenes between the levels: the splash, the title's menu, the narrated story pages and the
 // ending, each left by its button once a player would have seen or heard it.
 #include "autoplay/Plans.h"
-#include "flow/GameSceneManager.h"
 #include "platform/audio/AudioSource.h"
 
 namespace lv::autoplay {
@@ -44,13 +43,6 @@ Task playEnding(Bot& bot, Progress& progress) {
     bot.report().milestone("Episode complete: the ending", bot.now());
     co_await bot.seconds(4);
     co_await bot.pressWhenShown("EndingCanvas/Home", 60);
-}
-
-Task stepOver(Bot& bot, Progress& progress) {
-    co_await bot.seconds(1);
-    bot.report().milestone("no way on for a player yet; stepped over to the next scene", bot.now());
-    progress.stepOver.push_back(bot.report().sceneName());
-    if (GameSceneManager* flow = GameSceneManager::Instance.get()) flow->NextScene();
 }
 
 } // namespace lv::autoplay
