@@ -1,8 +1,10 @@
-// Loading a scene of 2,000 objects (each with a component and a reference) from content JSON.
+// Loading a scene of 2,000 to 32,000 objects (each with a component and a reference to the next
+// object) from content JSON. The cost per object (items per second) should hardly change with size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
@@ -15,8 +17,9 @@ struct Marker : lv::Component {
 };
 
 std::filesystem::path writeContent(int objects) {
-    const auto root = std::filesystem::temp_directory_path() / "lv-bench-scene-load";
-    std::filesystem::remove_all(root);
+    std::string pattern = (std::filesystem::temp_directory_path() / "lv-bench-scene-load-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    const std::filesystem::path root = pattern;
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "build.json") << R"({"scenes": [{"name": "Big", "file": "scenes/Big.json"}]})";
     std::ofstream scene(root / "scenes" / "Big.json");
@@ -32,6 +35,7 @@ std::filesystem::path writeContent(int objects) {
 
 void LoadScene(benchmark::State& state) {
     const auto root = writeContent(int(state.range(0)));
+    if (root.empty()) return state.SkipWithError("cannot make a temporary folder");
     lv::ComponentRegistry registry;
     registry.add<Marker>("Marker").field("value", &Marker::value).field("next", &Marker::next);
     lv::Engine engine;
@@ -40,9 +44,10 @@ void LoadScene(benchmark::State& state) {
     for (auto _ : state) {
         if (!engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     std::filesystem::remove_all(root);
 }
-BENCHMARK(LoadScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

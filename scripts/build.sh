@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or the folder given as $1 with extra CMake arguments after it).
+# LV_BUILD_TARGET names one target to build instead of everything (run.sh builds only the game).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -7,4 +8,8 @@ dir=${1:-"$here/build"}
 shift || true
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$jobs"
+if [ -n "${LV_BUILD_TARGET:-}" ]; then
+  cmake --build "$dir" -j"$jobs" --target "$LV_BUILD_TARGET"
+else
+  cmake --build "$dir" -j"$jobs"
+fi

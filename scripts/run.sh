@@ -4,7 +4,8 @@
 # what it does. Extra arguments go to the game.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/build.sh" "$here/build"
+# Only the game: the tests and benchmarks are for scripts/test.sh.
+LV_BUILD_TARGET=lanternvale "$here/scripts/build.sh" "$here/build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$here/build/lanternvale" "$@"
 fi

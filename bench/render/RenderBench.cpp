@@ -1,13 +1,22 @@
-// The game on Mesa's software renderer at 1280 x 720 (run under xvfb-run): 300 primitive objects,
-// 5 particle effects and a full UI. Reports frames per second, draw calls per frame and the
-// frame's CPU work outside the GL calls (the engine's frame plus gathering what to draw).
+// The game on Mesa's software renderer at 1280 x 720 (run under xvfb-run).
+//
+// BM_GameScene: the game's own scenes as a player sees them, depth of field on the player's
+// camera, frames with and without it taken in turn so both figures share the machine's moment.
+// BM_WindowedFrame: 300 primitive objects, 5 particle effects and a full UI; frames per second,
+// draw calls per frame and the frame's CPU work outside the GL calls.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
 
+#include "GameComponents.h"
 #include "WindowTestScene.h"
+#include "platform/app/Session.h"
 #include "platform/app/window/Window.h"
+#include "platform/render/DepthOfField.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/ContentAssets.h"
 #include "platform/render/gl/Renderer.h"
@@ -111,6 +120,67 @@ void BM_FrameCpuWork(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCpuWork)->Unit(benchmark::kMicrosecond);
+
+// Scenes of the build list that the player walks through in 3D, by index.
+struct GameScene {
+    int index;
+    const char* name;
+};
+constexpr GameScene kGameScenes[] = {{1, "Title"},       {3, "TutorialMeadow"}, {4, "RainbowValley"},
+                                     {5, "MusicGarden"}, {7, "FinalScene"},     {9, "TestGround"}};
+
+void BM_GameScene(benchmark::State& state) {
+    const GameScene& scene = kGameScenes[state.range(0)];
+    char dataDir[] = "/tmp/lv-bench-render-XXXXXX";
+    if (!mkdtemp(dataDir)) return state.SkipWithError("cannot make a data folder");
+    AppOptions options;
+    options.scene = scene.index;
+    options.dataDir = dataDir;
+    options.systemLanguage = "English";
+    {
+        Session session(options, registerGameComponents);
+        Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
+        if (!session.start()) return state.SkipWithError("the scene did not load");
+        Renderer renderer{RendererSettings{contentAssets(session.engine()), 2048}};
+        Engine& engine = session.engine();
+        SceneObject* camera = engine.findWithTag("MainCamera");
+        DepthOfField* dof = camera ? camera->getComponent<DepthOfField>() : nullptr;
+        if (!dof) return state.SkipWithError("no depth of field on the main camera");
+        for (int i = 0; i < 30; ++i) { // past the fade-in, and every cache warm
+            session.frame(1.0 / 60);
+            renderer.draw(engine, window.drawableSize());
+            window.swap();
+        }
+        double withMs = 0, withoutMs = 0;
+        int pairs = 0;
+        auto timedFrame = [&](bool on) {
+            dof->setEnabled(on);
+            session.frame(1.0 / 60);
+            const Clock::time_point start = Clock::now();
+            renderer.draw(engine, window.drawableSize());
+            window.swap();
+            glFinish();
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        };
+        for (auto _ : state) {
+            withMs += timedFrame(true);
+            withoutMs += timedFrame(false);
+            ++pairs;
+        }
+        dof->setEnabled(true);
+        state.SetLabel(scene.name);
+        state.counters["fps_dof"] = 1000.0 * pairs / withMs;
+        state.counters["fps_no_dof"] = 1000.0 * pairs / withoutMs;
+        // The share of the frame the blur takes: its fps with over without is 1 - this.
+        state.counters["dof_share"] = 1 - withoutMs / withMs;
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_GameScene)
+    ->DenseRange(0, int(std::size(kGameScenes)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime();
 
 } // namespace
 } // namespace lv

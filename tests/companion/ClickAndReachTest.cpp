@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/ui/Button.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(ClickSoundTest, StaysQuietUntilClickedThenClicksQuietlyOverWhatPlays) {
     ASSERT_EQ(sound->started().size(), before + 1);
     EXPECT_TRUE(sound->started().back().oneShot);
     EXPECT_EQ(sound->started().back().clip, "Click");
-    EXPECT_FLOAT_EQ(sound->started().back().volume, ClickSound::kVolume);
+    EXPECT_FLOAT_EQ(sound->started().back().volume, 0.2f);
 }
 
 class Reach : public GameWorld {
@@ -107,9 +108,8 @@ namespace {
 
 // On the real title screen: every button clicks, and a press on one plays the click once.
 TEST(MenuClicks, EveryTitleButtonClicksWhenPressed) {
-    const auto dir = std::filesystem::temp_directory_path() / "lv-menu-clicks";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("lv-menu-clicks");
+    const auto dir = folder.path();
     std::ofstream(dir / "press.input") << "{\"t\": 3.0, \"press\": {\"operation\": \"OptionButton\"}}\n";
     AppOptions options;
     options.headless = true;
@@ -138,7 +138,6 @@ TEST(MenuClicks, EveryTitleButtonClicksWhenPressed) {
     const auto after = std::count_if(silent->started().begin(), silent->started().end(),
                                      [](const auto& v) { return v.clip == "Click"; });
     EXPECT_EQ(after - before, 1);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ TEST_F(Items, ACarriedCubeFloatsIntoItsPoseWhileAnotherKeepsLying) {
     const glm::vec3 start = a.localPosition();
     frames(10);
     // 10 % of the remaining way each frame.
-    const glm::vec3 expected =
-        ItemRotate::kCarryPose + (start - ItemRotate::kCarryPose) * std::pow(0.9f, 10.0f);
+    const glm::vec3 pose{0.4f, 1.0f, 0.0f}; // where a carried item sits in the carrier's hands
+    const glm::vec3 expected = pose + (start - pose) * std::pow(0.9f, 10.0f);
     EXPECT_LT(glm::distance(a.localPosition(), expected), 1e-3f);
     EXPECT_TRUE(isHold(a));
     EXPECT_FALSE(isHold(b));

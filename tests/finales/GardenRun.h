@@ -150,14 +150,14 @@ public:
     // that best repeats the first tenth of a second after the attack.
     std::string pitchOf(const std::string& clip) {
         auto c = session_->services().audio->clip(clip);
-        if (!c || c->samples.size() < 8000) return "";
+        if (!c || c->pcm().size() < 8000) return "";
         const int rate = c->sampleRate, start = rate / 50, window = rate / 10;
         double best = -1;
         int bestLag = 0;
         for (int lag = rate / 1200; lag < rate / 80; ++lag) {
             double sum = 0, na = 0, nb = 0;
             for (int i = 0; i < window; ++i) {
-                const float a = c->samples[size_t(start + i)], b = c->samples[size_t(start + i + lag)];
+                const float a = c->pcm()[size_t(start + i)], b = c->pcm()[size_t(start + i + lag)];
                 sum += a * b;
                 na += a * a;
                 nb += b * b;

@@ -10,6 +10,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/UiImage.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 
@@ -78,7 +79,12 @@ TEST_P(FadeSteps, StepsDownToSilenceThenStopsAndRestoresTheStartVolume) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FadeSteps,
                          ::testing::Values(FadeCase{1.0f, 0.022f, 46}, FadeCase{0.5f, 0.022f, 23},
-                                           FadeCase{1.0f, 0.001f, 1001}, FadeCase{0.0f, 0.022f, 0}));
+                                           FadeCase{1.0f, 0.001f, 1001}, FadeCase{0.0f, 0.022f, 0}),
+                         lv::test::caseNames([](const FadeCase& c) {
+                             std::ostringstream n;
+                             n << "From " << c.start << " by " << c.step;
+                             return lv::test::wordsName(n.str());
+                         }));
 
 TEST_F(Fades, EachStepTakesATenthOfASecondAndOneMoreFrame) {
     AudioSource* source = music(1);

@@ -19,6 +19,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/SaveStore.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -38,17 +39,7 @@ class GameRun {
 public:
     static constexpr double kDt = 1.0 / 60.0;
 
-    GameRun() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lv-game-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~GameRun() {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    GameRun() = default;
 
     // A new start of the game: class-wide state is what a fresh process has. Script lines are
     // input script JSON lines ({"t": 3, "press": {"operation": "StartButton"}}).
@@ -158,7 +149,7 @@ public:
     std::vector<SceneStart> scenes;
 
 private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"lv-game"}; // declared first, so the session closes before it goes
     std::unique_ptr<Session> session_;
 };
 

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/UiImage.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 using namespace lv::test;
@@ -58,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HudSteps,
                                            HudCase{"+++", 3, "111"}, HudCase{"++++", 3, "111"},
                                            HudCase{"+++++", 3, "111"}, HudCase{"+-", 0, "000"},
                                            HudCase{"++-", 1, "100"}, HudCase{"++--", 0, "000"},
-                                           HudCase{"++-+", 2, "110"}, HudCase{"+++-", 3, "111"}));
+                                           HudCase{"++-+", 2, "110"}, HudCase{"+++-", 3, "111"}),
+                         lv::test::caseNames([](const HudCase& c) {
+                             std::string n;
+                             for (const char* p = c.calls; *p; ++p)
+                                 n += *p == '+' ? "On" : "Off";
+                             return n.empty() ? std::string("NoCall") : n;
+                         }));
 
 TEST(PuzzleHud, SteppingBackFromThreeKeepsTheFullDisplayForTwoSecondsAndIgnoresAdvances) {
     HudRun run;

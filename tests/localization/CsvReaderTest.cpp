@@ -4,6 +4,7 @@
 #include <locale>
 
 #include "localization/CSVReader.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"\"\"", std::string()}, CellCase{"\"", std::string("\"")},
         CellCase{"two\\nlines", std::string("two\nlines")}, CellCase{"\"a\\nb, c\"", std::string("a\nb, c")},
         CellCase{"back\\slash", std::string("back\\slash")},
-        CellCase{"안녕\\n하세요", std::string("안녕\n하세요")}));
+        CellCase{"안녕\\n하세요", std::string("안녕\n하세요")}),
+    lv::test::caseNames([](const CellCase& c) { return lv::test::spelledName(c.cell); }));
 
 TEST(CsvNumbers, ReadTheSameWhateverThePlayersLocale) {
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "localization/CSVReader.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LineEndings,
                          ::testing::Values("", "a", "a\r\nb", "a\n\rb", "a\nb", "a\rb", "a\n", "\n", "\r\n",
                                            "\n\r", "\r\r", "\n\n", "a\r\n\rb", "a\n\r\nb", "a\r\r\nb",
                                            "a\n\n\rb", "a\r\n\r\nb", "Key,English\r\nA,\"x\"\r\n",
-                                           "\"quoted\nline\",b"));
+                                           "\"quoted\nline\",b"),
+                         lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));
 
 TEST_P(CellSeparators, SplitLikeTheCellExpression) {
     EXPECT_EQ(strings(CSVReader::splitCells(GetParam())), regexSplit(GetParam(), CSVReader::SPLIT_RE));
@@ -59,4 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Table, CellSeparators,
                                            "a,\"b,c\",d", "\"a\"\"b\",c", "a,\"\",b", "\"\"", "\"", "\",\"",
                                            "\"unterminated,a,b", "a,\"b\"c\",d", "a\"b,c\"d,e",
                                            "\"a,b\",\"c,d\"", "a,\",\",\"", "K,\"x, \"\"y\"\", z\",w",
-                                           "\"\"\"\",\",\"", "a,b\"", "한국어,\"안녕, 세상\",끝"));
+                                           "\"\"\"\",\",\"", "a,b\"", "한국어,\"안녕, 세상\",끝"),
+                         lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));

@@ -13,6 +13,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 using namespace lv::test;
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstStarts,
                          ::testing::Values(FirstStart{"Korean", Location::Korean, "Korean"},
                                            FirstStart{"Japanese", Location::English, "English"},
                                            FirstStart{"English", Location::English, "English"},
-                                           FirstStart{"Unknown", Location::English, "English"}));
+                                           FirstStart{"Unknown", Location::English, "English"}),
+                         lv::test::caseNames([](const FirstStart& c) { return std::string(c.system); }));
 
 TEST(LanguageSetting, AStoredLanguageThatIsNoLanguageOfTheGameIsReportedAndLeftAlone) {
     GameRun run;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/LanguageTable.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 using ::testing::ElementsAre;
@@ -75,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"Key,English,Korean,English\nA,x,y,z\n", "text/T.csv:1: column 'English' appears twice", 1},
         Malformed{"Key,English,Korean\nA,42,y\n", "text/T.csv:2: the English text of 'A' is the number 42",
                   1},
-        Malformed{"English,Korean,Key\nx,y\n", "text/T.csv:2: the line has no key", 0}));
+        Malformed{"English,Korean,Key\nx,y\n", "text/T.csv:2: the line has no key", 0}),
+    lv::test::caseNames([](const Malformed& c) {
+        return lv::test::wordsName(lv::test::reasonOf(c.report));
+    }));
 
 TEST(LanguageTable, ANumericTextLeavesThatLanguageEmptyButQuotingKeepsIt) {
     const Built b = build("Key,English,Korean\nCOUNT,42,\"42\"\n");

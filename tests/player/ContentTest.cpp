@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "player/LandTrigger.h"
 #include "player/TestGroundRun.h"
+#include "support/CaseNames.h"
 
 namespace lv {
 namespace {
@@ -36,7 +37,10 @@ TEST_P(PlayableScene, HoldsAPlayerThatWalksWithoutAWarning) {
 
 // The playable placeholders the flow relies on (3 the tutorial, 5 and 7 the shortcuts' targets),
 // and the test ground.
-INSTANTIATE_TEST_SUITE_P(BuildList, PlayableScene, ::testing::Values(3, 4, 5, 7, -1));
+INSTANTIATE_TEST_SUITE_P(BuildList, PlayableScene, ::testing::Values(3, 4, 5, 7, -1),
+                         lv::test::caseNames([](int index) {
+                             return index < 0 ? std::string("TestGround") : "Scene" + std::to_string(index);
+                         }));
 
 } // namespace
 } // namespace lv

@@ -60,7 +60,7 @@ TEST(LedgeClimb, CarriesThePlayerOntoTheUpperFloorAndReturnsToIdleAfter383Second
 
     while (player.pState == PlayerState::Ledge && run.time() < start + 10)
         run.frames(1);
-    EXPECT_NEAR(run.time() - start, PlayerControl::kClimbSeconds, 1.5 * run.dt());
+    EXPECT_NEAR(run.time() - start, 3.83, 1.5 * run.dt()) << "the climb takes 3.83 s";
     run.seconds(1);
     const glm::vec3 at = run.playerObject().position();
     EXPECT_GT(at.x, -6 + 0.25f) << "the whole body is over the upper floor";

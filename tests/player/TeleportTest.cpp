@@ -42,7 +42,7 @@ TEST(FalseBridge, DrawsThePlayerInAndPutsItBackAtTheStartAboutOneSecondLater) {
     EXPECT_TRUE(run.player().anim->getBool("isFloat"));
     while (glm::distance(run.playerObject().position(), start) > 0.05f && run.time() < touched + 5)
         run.frames(1);
-    EXPECT_NEAR(run.time() - touched, 2 * FalseBridge::kPhaseSeconds, 3 * run.dt());
+    EXPECT_NEAR(run.time() - touched, 1.0, 3 * run.dt()) << "drawn in for 0.5 s, then put back for 0.5 s";
     EXPECT_EQ(bridge.tState, FalseBridge::TeleportState::Out);
     EXPECT_EQ(effectsOn(run.playerObject()), 1);
 
@@ -65,7 +65,7 @@ TEST(FalseBridge, TouchingItAgainDuringTheJumpRestartsTheDrawButNotTheEffect) {
     while (bridge.tState == FalseBridge::TeleportState::In && run.time() < touched + 1)
         run.frames(1);
     EXPECT_EQ(bridge.tState, FalseBridge::TeleportState::Out) << "the jump already asked for still happens";
-    EXPECT_LT(run.time() - touched, FalseBridge::kPhaseSeconds) << "before the new draw would have ended";
+    EXPECT_LT(run.time() - touched, 0.5) << "before the new draw would have ended";
     EXPECT_EQ(effectsOn(run.playerObject()), 1);
 }
 

@@ -28,10 +28,7 @@ TestGroundRun::TestGroundRun(AppOptions options, int sceneIndex) : dt_(options.d
     options.scene = sceneIndex;
     // One folder per run: ctest runs tests side by side, and runs sharing a folder would race on
     // the save and preference files.
-    static int runs = 0;
-    if (options.dataDir.empty())
-        options.dataDir = ::testing::TempDir() + "lv-player-data-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(runs++);
+    if (options.dataDir.empty()) options.dataDir = (folder_ / "data").string();
     session_ = std::make_unique<Session>(options, registerGameComponents);
     session_->engine().log().keepHistory(10000);
     session_->engine().log().addSink(

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Joysticks.h"
 #include "player/PlayerControl.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -59,6 +60,7 @@ public:
     int countLogged(const std::string& line) const;
 
 private:
+    TempFolder folder_{"lv-player-data"}; // before the session, so it goes after it
     std::unique_ptr<Session> session_;
     double dt_;
     std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();

@@ -61,7 +61,7 @@ TEST(Water, TheMeadowPondSplashesAndTheWaterFallRestartsTheScene5SecondsLater) {
     const int generation = run.engine().activeScene().generation;
     while (run.engine().activeScene().generation == generation && run.time() < fell + 10)
         run.frames(1);
-    EXPECT_NEAR(run.time() - fell, WaterFall::kRestartSeconds, 2 * run.dt());
+    EXPECT_NEAR(run.time() - fell, 5.0, 2 * run.dt()) << "the scene restarts 5 s after the fall";
     EXPECT_TRUE(run.logged("reset button activated"));
     EXPECT_EQ(run.engine().activeScene().index, test::testGroundIndex());
     run.frames(2);

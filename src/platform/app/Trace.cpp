@@ -67,12 +67,12 @@ std::string parameterValue(const Animator& animator, const std::string& name) {
 
 } // namespace
 
-bool Trace::validWatch(const std::string& spec) {
-    if (spec == kTimeScale) return true;
-    const size_t colon = spec.rfind(':');
+bool Trace::validWatch(const std::string& watched) {
+    if (watched == kTimeScale) return true;
+    const size_t colon = watched.rfind(':');
     if (colon == std::string::npos) return false;
-    const size_t dot = spec.find('.', colon);
-    return dot != std::string::npos && dot > colon + 1 && dot + 1 < spec.size();
+    const size_t dot = watched.find('.', colon);
+    return dot != std::string::npos && dot > colon + 1 && dot + 1 < watched.size();
 }
 
 bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistry& registry,
@@ -119,14 +119,14 @@ void Trace::soundLine(const SoundEvent& event) {
 }
 
 // "Player/Model:PlayerControl.walkSpeed" -> the value's JSON, or null when it is not there.
-std::string Trace::readWatch(const std::string& spec) const {
-    if (spec == kTimeScale) return nlohmann::json(engine_->time().timeScale).dump();
-    const size_t colon = spec.rfind(':');
-    const size_t dot = spec.find('.', colon);
-    SceneObject* o = engine_->findByPath(spec.substr(0, colon));
+std::string Trace::readWatch(const std::string& watched) const {
+    if (watched == kTimeScale) return nlohmann::json(engine_->time().timeScale).dump();
+    const size_t colon = watched.rfind(':');
+    const size_t dot = watched.find('.', colon);
+    SceneObject* o = engine_->findByPath(watched.substr(0, colon));
     if (!o) return "null";
-    const std::string type = spec.substr(colon + 1, dot - colon - 1);
-    const std::string field = spec.substr(dot + 1);
+    const std::string type = watched.substr(colon + 1, dot - colon - 1);
+    const std::string field = watched.substr(dot + 1);
     if (type == "Transform") {
         std::string v = transformValue(*o, field);
         return v.empty() ? "null" : v;
@@ -151,11 +151,11 @@ std::string Trace::readWatch(const std::string& spec) const {
 
 void Trace::endFrame() {
     for (Watch& w : watches_) {
-        std::string now = readWatch(w.spec);
+        std::string now = readWatch(w.watched);
         if (w.seen && now == w.last) continue;
         w.seen = true;
         w.last = now;
-        line("watch", nlohmann::json(w.spec).dump(), ",\"value\":" + now);
+        line("watch", nlohmann::json(w.watched).dump(), ",\"value\":" + now);
     }
     out_.flush();
 }

@@ -30,7 +30,7 @@ struct SoundEvent;
 class Trace : public EngineService {
 public:
     // Whether a --watch argument has one of the shapes above.
-    static bool validWatch(const std::string& spec);
+    static bool validWatch(const std::string& watched);
 
     // Opens the file; false when it cannot be written.
     bool open(const std::string& file, Engine& engine, const ComponentRegistry& registry,
@@ -39,14 +39,14 @@ public:
 
 private:
     void line(const std::string& key, const std::string& jsonValue, const std::string& extra = "");
-    std::string readWatch(const std::string& spec) const;
+    std::string readWatch(const std::string& watched) const;
     void soundLine(const SoundEvent& event);
 
     std::ofstream out_;
     Engine* engine_ = nullptr;
     const ComponentRegistry* registry_ = nullptr;
     struct Watch {
-        std::string spec;
+        std::string watched;
         std::string last;
         bool seen = false;
     };

@@ -34,6 +34,8 @@ public:
     virtual void setPitch(VoiceId voice, float pitch) = 0;
     virtual void setLoop(VoiceId voice, bool loop) = 0;
     virtual void setMuted(bool muted) = 0;
+    // A clip the game has loaded and may play soon: a device may make its samples ahead of time.
+    virtual void prepare(const std::shared_ptr<const AudioClip>& clip) { (void)clip; }
     // Once per frame, after the frame's changes.
     virtual void update() {}
 };

@@ -29,7 +29,10 @@ std::shared_ptr<AudioClip> synthesise(const std::filesystem::path& file, Content
     if (!body) return nullptr;
     auto description = readSoundDescription(*body, reader);
     if (!description) return nullptr;
-    return std::make_shared<AudioClip>(renderSound(*description));
+    auto clip = std::make_shared<AudioClip>();
+    const size_t frames = soundFrames(*description); // before the description moves away
+    clip->makeLater(frames, [sound = std::move(*description)] { return renderSound(sound).samples; });
+    return clip;
 }
 
 } // namespace

@@ -26,7 +26,9 @@ void AudioSystem::setMuted(bool muted) {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::clip(std::string_view name) {
-    return clips_.get(engine_, name);
+    std::shared_ptr<const AudioClip> c = clips_.get(engine_, name);
+    if (c && !c->pcmReady()) backend_->prepare(c);
+    return c;
 }
 
 bool AudioSystem::loops(const Voice& v) const {

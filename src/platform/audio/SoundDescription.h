@@ -60,5 +60,7 @@ struct SoundDescription {
 };
 
 AudioClip renderSound(const SoundDescription& sound);
+// How many frames renderSound makes, without making them.
+size_t soundFrames(const SoundDescription& sound);
 
 } // namespace lv

@@ -136,6 +136,22 @@ std::vector<Partial> SoundDescription::bellPartials() {
     return {{1.0f, 1.0f, 1.2f}, {2.76f, 0.5f, 0.5f}, {5.40f, 0.25f, 0.25f}, {8.93f, 0.12f, 0.12f}};
 }
 
+size_t soundFrames(const SoundDescription& s) {
+    switch (s.kind) {
+    case SoundDescription::Kind::Melody: {
+        size_t n = 0;
+        for (const MelodyNote& note : s.notes)
+            n += sampleCount(note.length);
+        return n;
+    }
+    case SoundDescription::Kind::Tone:
+    case SoundDescription::Kind::Chime:
+    case SoundDescription::Kind::Noise:
+        return sampleCount(s.length);
+    }
+    return 0;
+}
+
 AudioClip renderSound(const SoundDescription& s) {
     AudioClip clip;
     switch (s.kind) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/content/ContentCheck.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/ObjectWriter.h"
@@ -238,6 +239,7 @@ std::vector<ContentProblem> Content::buildScene(Engine& target, const nlohmann::
                     builder.build((*objects)[i], nullptr, file, jsonPointerAppend("/objects", i), false))
                 roots.push_back(o);
         builder.resolve(roots);
+        checkComponents(roots, registry_, file, problems);
     }
     if (&target == &engine_) target.wake(roots);
     return problems;

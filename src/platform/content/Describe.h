@@ -22,6 +22,7 @@
 
 namespace lv {
 template <class T> class TypeBuilder;
+class ContentCheck; // for types that check their built content (ContentCheck.h)
 } // namespace lv
 
 #define LV_COMPONENT(Type) LV_COMPONENT_NAMED(Type, #Type)

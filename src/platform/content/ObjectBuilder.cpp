@@ -1,6 +1,9 @@
 #include "platform/content/ObjectBuilder.h"
 
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/content/JsonFile.h"
 #include "platform/content/Registry.h"
@@ -9,6 +12,11 @@ namespace lv {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+
+struct TransparentHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",      "layer", "active",
                                                         "position", "rotation", "scale", "components",
@@ -43,8 +51,8 @@ bool ObjectBuilder::hasAsset(std::string_view kind, std::string_view name) {
     return assets_ && assets_->hasAsset(kind, name);
 }
 
-bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& spec, const std::string& ptr) {
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const std::string& ptr) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
         ptr_ = jsonPointerAppend(ptr, key);
         const nlohmann::json& v = it.value();
@@ -87,20 +95,20 @@ bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& spec, 
     return true;
 }
 
-SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* parent, const std::string& file,
+SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
                                   const std::string& jsonPath, bool asTemplate) {
     const std::string savedFile = file_;
     SceneObject* savedBase = base_;
     file_ = file;
     ptr_ = jsonPath;
-    if (!spec.is_object()) {
-        error("expected an object, got " + detail::jsonTypeName(spec));
+    if (!entry.is_object()) {
+        error("expected an object, got " + detail::jsonTypeName(entry));
         file_ = savedFile;
         return nullptr;
     }
     SceneObject* o = nullptr;
-    if (auto t = spec.find("template"); t != spec.end()) {
-        // An instance: build the template's tree, then apply this spec on top of its root.
+    if (auto t = entry.find("template"); t != entry.end()) {
+        // An instance: build the template's tree, then apply this entry's own keys on top of its root.
         ptr_ = jsonPointerAppend(jsonPath, "template");
         if (!t->is_string()) {
             error("expected a template name");
@@ -128,15 +136,15 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* paren
         base_ = asTemplate ? o : savedBase;
     } else {
         std::string name = "Object";
-        if (auto n = spec.find("name"); n != spec.end() && n->is_string()) name = n->get<std::string>();
+        if (auto n = entry.find("name"); n != entry.end() && n->is_string()) name = n->get<std::string>();
         o = engine_.createObject(name, parent);
         if (asTemplate) base_ = o;
     }
 
-    applyObjectKeys(o, spec, jsonPath);
-    if (auto c = spec.find("components"); c != spec.end())
+    applyObjectKeys(o, entry, jsonPath);
+    if (auto c = entry.find("components"); c != entry.end())
         readComponents(o, *c, jsonPointerAppend(jsonPath, "components"));
-    if (auto ch = spec.find("children"); ch != spec.end()) {
+    if (auto ch = entry.find("children"); ch != entry.end()) {
         const std::string cptr = jsonPointerAppend(jsonPath, "children");
         if (!ch->is_array()) {
             ptr_ = cptr;
@@ -146,7 +154,8 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& spec, SceneObject* paren
                 build((*ch)[i], o, file, jsonPointerAppend(cptr, i), false);
         }
     }
-    if (auto s = spec.find("set"); s != spec.end()) applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
+    if (auto s = entry.find("set"); s != entry.end())
+        applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
 
     file_ = savedFile;
     base_ = savedBase;
@@ -157,15 +166,15 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
     ptr_ = ptr;
     if (!list.is_array()) return error("expected a list of components");
     for (size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& spec = list[i];
+        const nlohmann::json& entry = list[i];
         const std::string cptr = jsonPointerAppend(ptr, i);
         ptr_ = cptr;
-        if (!spec.is_object()) {
+        if (!entry.is_object()) {
             error("expected a component object");
             continue;
         }
-        auto t = spec.find("type");
-        if (t == spec.end() || !t->is_string()) {
+        auto t = entry.find("type");
+        if (t == entry.end() || !t->is_string()) {
             error("a component needs a \"type\"");
             continue;
         }
@@ -176,7 +185,7 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
             continue;
         }
         Component* c = o->attach(type->create());
-        for (auto it = spec.begin(); it != spec.end(); ++it) {
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
             ptr_ = jsonPointerAppend(cptr, it.key());
             if (it.key() == "type" || it.key() == "comment") continue;
             if (it.key() == "enabled") {
@@ -238,26 +247,72 @@ void ObjectBuilder::applyOverrides(SceneObject* root, const nlohmann::json& set,
     }
 }
 
-SceneObject* ObjectBuilder::lookup(const std::string& rawPath, SceneObject* base,
-                                   const std::vector<SceneObject*>& roots) const {
-    std::string path = rawPath;
+// Objects by name: the roots given to resolve, and each parent's children, indexed the first time
+// a path passes through them. Same-named objects are tried in scene order, as a walk would.
+class ObjectBuilder::PathIndex {
+public:
+    explicit PathIndex(const std::vector<SceneObject*>& roots) : roots_(roots) {}
+
+    // The first of the roots named `first` under which `rest` leads to an object.
+    SceneObject* find(std::string_view first, std::string_view rest) {
+        if (!rootsByName_) {
+            rootsByName_.emplace();
+            for (SceneObject* r : roots_)
+                if (r->lifetime()->alive) (*rootsByName_)[r->name()].push_back(r);
+        }
+        auto it = rootsByName_->find(first);
+        if (it == rootsByName_->end()) return nullptr;
+        for (SceneObject* r : it->second)
+            if (SceneObject* o = descend(r, rest)) return o;
+        return nullptr;
+    }
+
+    // Like SceneObject::findChild: at each step the first child of that name.
+    SceneObject* descend(SceneObject* at, std::string_view path) {
+        while (!path.empty() && at) {
+            const size_t slash = path.find('/');
+            at = child(at, path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        return at;
+    }
+
+private:
+    using Names =
+        std::unordered_map<std::string, std::vector<SceneObject*>, TransparentHash, std::equal_to<>>;
+
+    SceneObject* child(SceneObject* parent, std::string_view name) {
+        auto [it, fresh] = children_.try_emplace(parent);
+        if (fresh)
+            for (SceneObject* ch : parent->children())
+                if (!ch->destroyPending()) it->second.try_emplace(ch->name(), ch);
+        auto found = it->second.find(name);
+        return found == it->second.end() ? nullptr : found->second;
+    }
+
+    const std::vector<SceneObject*>& roots_;
+    std::optional<Names> rootsByName_;
+    std::unordered_map<const SceneObject*,
+                       std::unordered_map<std::string, SceneObject*, TransparentHash, std::equal_to<>>>
+        children_;
+};
+
+SceneObject* ObjectBuilder::lookup(const std::string& rawPath, SceneObject* base, PathIndex& index) const {
+    std::string_view path = rawPath;
     const bool scenePath = !base || (!path.empty() && path[0] == '/');
     if (!path.empty() && path[0] == '/') path = path.substr(1);
-    if (!scenePath) return path.empty() || path == "." ? base : base->findChild(path);
+    if (!scenePath) return path.empty() || path == "." ? base : index.descend(base, path);
     const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    for (SceneObject* r : roots)
-        if (r->lifetime()->alive && r->name() == first) {
-            SceneObject* o = rest.empty() ? r : r->findChild(rest);
-            if (o) return o;
-        }
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    if (SceneObject* o = index.find(first, rest)) return o;
     return engine_.findByPath(path);
 }
 
 void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
     std::vector<Deferred> work = std::move(deferred_);
     deferred_.clear();
+    PathIndex index(sceneRoots);
     for (Deferred& d : work) {
         if (d.path.empty() && !d.base) { // an empty scene path is no reference
             d.assign(nullptr);
@@ -265,7 +320,7 @@ void ObjectBuilder::resolve(const std::vector<SceneObject*>& sceneRoots) {
         }
         const bool scenePath = !d.base || (!d.path.empty() && d.path[0] == '/');
         if (scenePath && d.base && skipScenePaths_) continue;
-        SceneObject* o = lookup(d.path, d.base, sceneRoots);
+        SceneObject* o = lookup(d.path, d.base, index);
         if (!o) {
             problem(d.file, d.jsonPath,
                     "no object at path '" + d.path + "'" +

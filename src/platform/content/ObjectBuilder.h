@@ -23,12 +23,13 @@ public:
     ObjectBuilder(Engine& engine, const ComponentRegistry& registry, const Content* assets,
                   TemplateLookup templates, std::vector<ContentProblem>& problems);
 
-    // Builds one object (and its subtree) from spec, found at jsonPath of file. When asTemplate is
+    // Builds one object (and its subtree) from its JSON entry, found at jsonPath of file. When asTemplate is
     // set the object is a template root: paths inside it are relative to it.
-    SceneObject* build(const nlohmann::json& spec, SceneObject* parent, const std::string& file,
+    SceneObject* build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
                        const std::string& jsonPath, bool asTemplate);
     // Resolves every reference recorded so far. Scene paths are looked up among sceneRoots, then
-    // among all of the engine's roots.
+    // among all of the engine's roots. Names are indexed once per call, so the cost grows with
+    // the number of objects and references, not with their product.
     void resolve(const std::vector<SceneObject*>& sceneRoots);
     // Leaves "/scene" paths of templates unchecked (validating a template on its own).
     void setSkipScenePaths(bool skip) { skipScenePaths_ = skip; }
@@ -48,9 +49,9 @@ private:
     void problem(const std::string& file, const std::string& jsonPath, std::string reason);
     void readComponents(SceneObject* o, const nlohmann::json& list, const std::string& ptr);
     void applyOverrides(SceneObject* root, const nlohmann::json& set, const std::string& ptr);
-    bool applyObjectKeys(SceneObject* o, const nlohmann::json& spec, const std::string& ptr);
-    SceneObject* lookup(const std::string& path, SceneObject* base,
-                        const std::vector<SceneObject*>& roots) const;
+    bool applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const std::string& ptr);
+    class PathIndex;
+    SceneObject* lookup(const std::string& path, SceneObject* base, PathIndex& index) const;
 
     Engine& engine_;
     const ComponentRegistry& registry_;

@@ -24,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/content/ContentCheck.h"
 #include "platform/content/Describe.h"
 #include "platform/content/FieldTraits.h"
 #include "platform/core/Component.h"
@@ -49,6 +50,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Run on each built component once its scene's references are resolved (ContentCheck.h).
+    std::function<void(const Component&, ContentCheck&)> check;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -81,6 +84,11 @@ public:
             {std::move(name), [fn](Component& c, Component*) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
+    // A check of the built content that one field cannot make on its own (ContentCheck.h).
+    TypeBuilder& check(void (T::*fn)(ContentCheck&) const) {
+        type_.check = [fn](const Component& c, ContentCheck& k) { (static_cast<const T&>(c).*fn)(k); };
+        return *this;
+    }
     // An operation that receives the control that called it.
     template <class C> TypeBuilder& op(std::string name, void (C::*fn)(Component*)) {
         static_assert(std::is_base_of_v<C, T>, "the operation must belong to the type or a base");
@@ -100,7 +108,7 @@ public:
         type->name = name;
         type->type = typeid(T);
         type->create = [name] {
-            auto c = std::make_unique<T>();
+            auto c = makeComponent<T>();
             c->setTypeName(name);
             return std::unique_ptr<Component>(std::move(c));
         };

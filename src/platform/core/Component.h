@@ -13,11 +13,18 @@
 //   onDestroy       once, when it is destroyed (only if onCreate ran)
 //
 // An exception escaping a hook is caught by the engine and logged with the object and the
-// component; the frame goes on. The default onFrame and onPhysicsStep take the component off the
-// engine's per-frame lists, so components without them cost nothing per frame.
+// component; the frame goes on.
+//
+// Whether a component takes part in the onFrame and onPhysicsStep passes is decided once, when it
+// is made (SceneObject::addComponent<T>, or the registry's create for content), from whether its
+// type T (or a base between T and Component) overrides the hook. Calling the base hook from an
+// override changes nothing: the default hooks do nothing. A component that reaches the world some
+// other way takes part in both passes, so a hook is never missed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Sequence.h"
@@ -53,8 +60,8 @@ public:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onBegin() {}
-    virtual void onFrame() { wantsFrame_ = false; }
-    virtual void onPhysicsStep() { wantsPhysicsStep_ = false; }
+    virtual void onFrame() {}
+    virtual void onPhysicsStep() {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
@@ -82,6 +89,14 @@ public:
 
     template <class T> T* getComponent() const;
 
+    // Which per-frame passes this component joins (see the top of this file).
+    bool takesFramePass() const { return wantsFrame_; }
+    bool takesPhysicsPass() const { return wantsPhysicsStep_; }
+    void setPasses(bool frame, bool physicsStep) {
+        wantsFrame_ = frame;
+        wantsPhysicsStep_ = physicsStep;
+    }
+
 private:
     friend class Engine;
     friend class SceneObject;
@@ -97,6 +112,33 @@ private:
     bool wantsFrame_ = true;
     bool wantsPhysicsStep_ = true;
 };
+
+// Whether T overrides a hook: &T::onFrame names Component::onFrame (and has that type) exactly
+// when neither T nor a base between them declares it. A hook T declares out of reach (private)
+// is its own, so it counts as overridden.
+template <class T> struct HookOverrides {
+    static_assert(std::is_base_of_v<Component, T>);
+    static constexpr bool frame = [] {
+        if constexpr (requires { &T::onFrame; })
+            return !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+        else
+            return true;
+    }();
+    static constexpr bool physicsStep = [] {
+        if constexpr (requires { &T::onPhysicsStep; })
+            return !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
+        else
+            return true;
+    }();
+};
+
+// Makes a component of type T with its passes decided from T's hooks. Every typed way of
+// adding a component goes through here.
+template <class T, class... Args> std::unique_ptr<T> makeComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->setPasses(HookOverrides<T>::frame, HookOverrides<T>::physicsStep);
+    return c;
+}
 
 } // namespace lv
 

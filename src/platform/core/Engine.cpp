@@ -35,6 +35,11 @@ SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
         parent->children_.push_back(o);
     else
         roots_.push_back(o);
+    if (parent && parent->dying_) {
+        // Created under a tree whose onDestroy hooks are running: it goes with that tree.
+        o->dying_ = true;
+        return o;
+    }
     o->refreshActive(parent ? parent->activeInHierarchy_ : true);
     return o;
 }
@@ -89,7 +94,7 @@ SceneObject* Engine::findByPath(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (SceneObject* r : roots_) {
-        if (r->name_ != first || r->destroyPending()) continue;
+        if (r->name_ != first || r->destroyPending() || !r->life_->alive) continue;
         if (slash == std::string_view::npos) return r;
         if (SceneObject* o = r->findChild(path.substr(slash + 1))) return o;
     }
@@ -117,8 +122,10 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 // --- Component lifecycle
 
 void Engine::attached(Component* c) {
-    frameList_.push_back(c);
-    physicsList_.push_back(c);
+    if (c->wantsFrame_) frameList_.push_back(c);
+    if (c->wantsPhysicsStep_) physicsList_.push_back(c);
+    // A component added to a dying tree dies with it, without hooks.
+    if (c->object_->dying_) return;
     if (constructionDepth_ == 0 && c->object_->activeInHierarchy_) activateComponent(c);
 }
 
@@ -230,10 +237,6 @@ void Engine::runPhysicsSteps() {
         const size_t n = physicsList_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = physicsList_[i];
-            if (!c->wantsPhysicsStep_) {
-                listsDirty_ = true;
-                continue;
-            }
             if (c->removed_ || !c->begun_ || !c->isActiveAndEnabled()) continue;
             guard(c, "onPhysicsStep", [&] { c->onPhysicsStep(); });
         }
@@ -247,10 +250,6 @@ void Engine::runFrameHooks() {
     const size_t n = frameList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameList_[i];
-        if (!c->wantsFrame_) {
-            listsDirty_ = true;
-            continue;
-        }
         if (c->removed_ || !c->begun_ || !c->isActiveAndEnabled()) continue;
         guard(c, "onFrame", [&] { c->onFrame(); });
     }
@@ -376,7 +375,17 @@ void Engine::runTimed() {
             }
         }
         bool due = false;
-        guard(owner, "sequence wait", [&] { due = timedDue(t); });
+        bool threw = false;
+        guard(owner, (t.name.empty() ? std::string("sequence wait") : "sequence " + t.name + " wait").c_str(),
+              [&] {
+                  threw = true;
+                  due = timedDue(t);
+                  threw = false;
+              });
+        if (threw) { // a wait that cannot be decided ends its sequence, as a throwing body does
+            t.finished = true;
+            continue;
+        }
         if (!due) continue;
         if (t.coroutine) {
             resume(t);
@@ -410,8 +419,10 @@ void Engine::unlinkFromParent(SceneObject* o) {
     o->parent_ = nullptr;
 }
 
-void Engine::destroyNow(SceneObject* o) {
-    // Switch the subtree off first (onDisable), then onDestroy, then empty every handle.
+void Engine::destroyNow(SceneObject* o, bool unlink) {
+    // Switch the subtree off first (onDisable), then close it, then onDestroy, then empty every
+    // handle. While closed the tree keeps its shape: onDestroy may read it, but moves into or out
+    // of it are refused, and what is created under it during onDestroy is taken along.
     if (o->activeSelf_) {
         o->activeSelf_ = false;
         o->refreshActive(false);
@@ -419,21 +430,32 @@ void Engine::destroyNow(SceneObject* o) {
     std::vector<SceneObject*> subtree;
     std::function<void(SceneObject*)> collect = [&](SceneObject* x) {
         subtree.push_back(x);
+        x->dying_ = true;
         for (SceneObject* ch : x->children_)
             collect(ch);
     };
     collect(o);
-    for (SceneObject* x : subtree)
-        for (Component* c : x->components_) {
-            if (c->removed_) continue;
-            c->removed_ = true;
-            if (c->created_) guard(c, "onDestroy", [&] { c->onDestroy(); });
-            destroyTimedOf(c);
-            c->life_->alive = false;
+    // Until a pass finds nothing new: onDestroy may add components and children to the tree.
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t i = 0; i < subtree.size(); ++i) {
+            SceneObject* x = subtree[i];
+            for (size_t k = 0; k < x->components_.size(); ++k) {
+                Component* c = x->components_[k];
+                if (c->removed_) continue;
+                more = true;
+                c->removed_ = true;
+                if (c->created_) guard(c, "onDestroy", [&] { c->onDestroy(); });
+                destroyTimedOf(c);
+                c->life_->alive = false;
+            }
         }
+        subtree.clear();
+        collect(o);
+    }
     for (SceneObject* x : subtree)
         x->life_->alive = false;
-    unlinkFromParent(o);
+    if (unlink) unlinkFromParent(o);
     listsDirty_ = true;
     graveyard_.insert(graveyard_.end(), subtree.begin(), subtree.end());
 }
@@ -487,8 +509,8 @@ void Engine::flushDestroyed() {
 
 void Engine::compactLists() {
     auto gone = [](Component* c) { return c->removed_; };
-    std::erase_if(frameList_, [&](Component* c) { return gone(c) || !c->wantsFrame_; });
-    std::erase_if(physicsList_, [&](Component* c) { return gone(c) || !c->wantsPhysicsStep_; });
+    std::erase_if(frameList_, gone);
+    std::erase_if(physicsList_, gone);
     std::erase_if(pendingBegin_, gone);
     listsDirty_ = false;
 }
@@ -546,10 +568,13 @@ void Engine::applySceneChange() {
 
 void Engine::activate(std::shared_ptr<PreparedScene> scene) {
     forEachService([&](EngineService& s) { s.beforeSceneUnload(); });
+    // The old roots leave the root list in one sweep: one by one, each would search the list.
     const std::vector<SceneObject*> old = roots_;
     for (SceneObject* r : old)
-        if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r);
+        if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r, false);
+    std::erase_if(roots_, [](SceneObject* r) { return !r->life_->alive; });
     flushDestroyed();
+    sceneActivatedFrame_ = time_.frame;
     activeScene_.index = scene->index;
     activeScene_.name = scene->name;
     ++activeScene_.generation;

@@ -12,6 +12,17 @@
 //   7. services finish the frame (draw or trace)     (EngineService::endFrame)
 // Each pass walks the list as it was when the pass began: what is added during a pass starts
 // on the next one, and what is destroyed during a pass is skipped.
+//
+// A scene's first drawn frame comes after its objects' onBegin and first onFrame: the frame in
+// which a scene becomes active (step 6) is not drawn (drawThisFrame() is false), so the screen
+// keeps the old scene's last picture until the new one has set itself up (its fade-in overlay,
+// its labels).
+//
+// Destruction: an object whose removal is due goes at step 6 of that frame; from the request on
+// it is passed by when looking up names, paths and tags. A removal asked for with a delay leaves
+// the object an ordinary object until its time: findable and drawn. While a tree is destroyed
+// it is closed (SceneObject::dying): onDestroy may read it but not move objects into or out of
+// it, and objects created under it during onDestroy die with it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -164,6 +175,8 @@ public:
 
     // --- The frame.
     void runFrame(double realDelta);
+    // False for the frame in which a scene became active (see the frame order above).
+    bool drawThisFrame() const { return time_.frame == 0 || sceneActivatedFrame_ != time_.frame; }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -223,7 +236,7 @@ private:
     void sweepTimed();
     void destroyTimedOf(const Component* c);
     void flushDestroyed();
-    void destroyNow(SceneObject* o);
+    void destroyNow(SceneObject* o, bool unlink = true);
     void unlinkFromParent(SceneObject* o);
     void compactLists();
     std::shared_ptr<PreparedScene> prepareScene(int index);
@@ -256,6 +269,7 @@ private:
     std::shared_ptr<PreparedScene> pendingScene_;
     std::shared_ptr<SceneLoad> pendingAsync_; // the load whose scene is pendingScene_
     uint64_t pendingSceneFrame_ = 0;          // the swap happens at the end of this frame
+    uint64_t sceneActivatedFrame_ = 0;        // the frame whose end last made a scene active
     std::vector<std::function<void(const SceneInfo&)>> sceneListeners_;
 
     std::vector<std::unique_ptr<EngineService>> services_;

@@ -19,6 +19,10 @@ SceneObject::~SceneObject() {
         delete c;
 }
 
+bool SceneObject::destroyPending() const {
+    return destroyAt_ >= 0 && destroyAt_ <= engine_->time().scaledTime + 1e-9;
+}
+
 bool SceneObject::isRemoved(const Component* c) {
     return c->removed_;
 }
@@ -35,7 +39,7 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setActive(bool on) {
-    if (activeSelf_ == on) return;
+    if (activeSelf_ == on || (on && dying_)) return;
     activeSelf_ = on;
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -163,6 +167,18 @@ void SceneObject::lookAt(const glm::vec3& target, const glm::vec3& up) {
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    if (dying_ || (parent && parent->dying_)) {
+        const bool leaving = dying_;
+        engine_->log().warning("cannot move '" + path() + "' " +
+                               (leaving ? std::string("out of a tree that is being destroyed")
+                                        : "into '" + parent->path() + "', which is being destroyed") +
+                               ": onDestroy may not change a dying tree; " +
+                               (leaving
+                                    ? "move it out before destroying the tree (in the call that asks for the "
+                                      "destruction), or let it go with the tree"
+                                    : "give it another parent, or destroy it too"));
+        return;
+    }
     const glm::vec3 wp = position();
     const glm::quat wr = rotation();
     const glm::vec3 ws = lossyScale();

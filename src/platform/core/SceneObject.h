@@ -16,6 +16,7 @@ namespace lv {
 
 class Component;
 class Engine;
+template <class T, class... Args> std::unique_ptr<T> makeComponent(Args&&... args);
 
 class SceneObject {
 public:
@@ -26,8 +27,14 @@ public:
 
     Engine& engine() const { return *engine_; }
     const LifetimeToken& lifetime() const { return life_; }
-    // True once destruction was requested; the object goes away at the end of the frame.
-    bool destroyPending() const { return destroyAt_ >= 0; }
+    // True once the object's removal is due: it goes away at the end of this frame, and lookups
+    // (find, paths, tags) pass it by from now on. A removal requested with a delay leaves the
+    // object an ordinary one, findable and drawn, until its time comes.
+    bool destroyPending() const;
+    // True while the object's tree is being destroyed (its onDestroy hooks run). A dying tree is
+    // closed: onDestroy may read it, but setParent into or out of it is refused with a warning,
+    // it cannot be switched on again, and objects created under it die with it.
+    bool dying() const { return dying_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -80,6 +87,7 @@ public:
     // --- Hierarchy.
     SceneObject* parent() const { return parent_; }
     // keepWorld keeps the world placement (local values change); otherwise local values are kept.
+    // Refused (with a warning) when this object or the new parent belongs to a dying tree.
     void setParent(SceneObject* parent, bool keepWorld = true);
     const std::vector<SceneObject*>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
@@ -92,7 +100,7 @@ public:
 
     // --- Components, in the order they were added.
     template <class T, class... Args> T* addComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        auto c = makeComponent<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         attach(std::move(c));
         return raw;
@@ -153,6 +161,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // set when the object joins the world
     bool keepAcrossLoads_ = false;
+    bool dying_ = false;
     int sceneGeneration_ = 0;
     double destroyAt_ = -1;
 

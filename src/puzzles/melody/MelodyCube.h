@@ -15,6 +15,7 @@ class MelodyCube : public Component, public IItemActive {
     Handle<AudioSource> audioSource;
     AudioClipRef noteSound;
 
+    void checkContent(ContentCheck& check) const;
     void onBegin() override;
     void ItemActive() override;
     // The note once, over whatever the cube's source plays.

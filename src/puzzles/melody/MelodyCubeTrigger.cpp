@@ -4,6 +4,7 @@
 #include "companion/PlayerLink.h"
 #include "flow/GameManager.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -20,7 +21,21 @@ void MelodyCubeTrigger::describe(TypeBuilder<MelodyCubeTrigger>& type) {
         .LV_FIELD(PlatformTrigger)
         .LV_FIELD(once)
         .LV_FIELD(cubeInside)
-        .LV_OP(onEffect);
+        .LV_OP(onEffect)
+        .check(&Self::checkContent);
+}
+
+void MelodyCubeTrigger::checkContent(ContentCheck& check) const {
+    if (!PlatformTrigger) {
+        check.problem("PlatformTrigger", "no object: the platform needs its keystone trigger");
+        return;
+    }
+    const lv::PlatformTrigger* k = keystone();
+    if (!k)
+        check.problem("PlatformTrigger", "'" + PlatformTrigger->path() + "' carries no PlatformTrigger");
+    else if (!k->bluePlatform)
+        check.problem("PlatformTrigger", "'" + PlatformTrigger->path() +
+                                             "' does not take blue items, and the melody cubes are blue");
 }
 
 lv::PlatformTrigger* MelodyCubeTrigger::keystone() const {

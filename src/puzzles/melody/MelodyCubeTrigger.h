@@ -39,6 +39,7 @@ class MelodyCubeTrigger : public Component {
     bool once = false;
     Handle<Collider> cubeInside;
 
+    void checkContent(ContentCheck& check) const;
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void onFrame() override;

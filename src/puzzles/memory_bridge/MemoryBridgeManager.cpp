@@ -46,6 +46,7 @@ void MemoryBridgeManager::describe(TypeBuilder<MemoryBridgeManager>& type) {
         .LV_FIELD(notfirstA)
         .LV_FIELD(notfirstB)
         .LV_FIELD(audioSource)
+        .check(&Self::checkContent)
         .LV_OP(TileSound);
 }
 
@@ -60,16 +61,27 @@ MemoryBridgeManager::TileList MemoryBridgeManager::pathFrom(std::initializer_lis
     return path;
 }
 
-void MemoryBridgeManager::onBegin() {
-    // Every entry is visited by a reset and a start, and the paths pick theirs by index, so a
-    // hole in the list is named here once rather than showing up as a tile that never lights.
+// Every entry is visited by a reset and a start, and the paths pick theirs by index, so a hole in
+// the list would otherwise show up only as a tile that never lights.
+std::vector<std::pair<std::string, std::string>> MemoryBridgeManager::tileListProblems() const {
+    std::vector<std::pair<std::string, std::string>> out;
     for (size_t i = 0; i < mT.size(); ++i)
-        if (!tileOf(mT[i]))
-            engine().log().error(object().path() + ": MemoryBridgeManager: mT entry " + std::to_string(i) +
-                                 " holds no tile (MB_Tiles)");
+        if (!tileOf(mT[i])) out.emplace_back("mT/" + std::to_string(i), "holds no tile (MB_Tiles)");
     if (mT.size() < 31)
-        engine().log().error(object().path() + ": MemoryBridgeManager: mT has " + std::to_string(mT.size()) +
-                             " entries, the paths use entries up to 30");
+        out.emplace_back("mT",
+                         "has " + std::to_string(mT.size()) + " entries; the paths use entries up to 30");
+    return out;
+}
+
+void MemoryBridgeManager::checkContent(ContentCheck& check) const {
+    for (auto& [field, reason] : tileListProblems())
+        check.problem(field, std::move(reason));
+}
+
+void MemoryBridgeManager::onBegin() {
+    // A bridge built in code has had no content check: name its holes once here too.
+    for (const auto& [field, reason] : tileListProblems())
+        engine().log().error(object().path() + ": MemoryBridgeManager: " + field + ": " + reason);
 
     tileType1 = pathFrom({0, 3, 6, 7, 10, 9, 14});
     tileType2 = pathFrom({1, 4, 8, 11, 10, 12, 15});

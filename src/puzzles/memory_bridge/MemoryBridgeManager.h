@@ -9,6 +9,8 @@
 // A reset requested in the same frame as a start runs first. The lighting sequence runs on by
 // itself after the state is back to Default and releases the player after its last wait.
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/content/Describe.h"
@@ -68,7 +70,11 @@ class MemoryBridgeManager : public Component {
     // The path a state shows; empty for Default.
     const TileList& pathOf(memoryBridgeType type) const;
 
+    void checkContent(ContentCheck& check) const;
+
 private:
+    // (field, reason) for each slot of mT that cannot serve as a tile.
+    std::vector<std::pair<std::string, std::string>> tileListProblems() const;
     // One path from its entries of mT; entries that are missing leave an empty slot (reported).
     TileList pathFrom(std::initializer_list<int> entries) const;
 };

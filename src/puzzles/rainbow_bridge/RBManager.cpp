@@ -1,12 +1,24 @@
 #include "puzzles/rainbow_bridge/RBManager.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/content/Registry.h"
 
 namespace lv {
 
 void RBManager::describe(TypeBuilder<RBManager>& type) {
-    type.LV_FIELD(anim).LV_FIELD(colorSwitchState).LV_FIELD(isOn);
+    type.LV_FIELD(anim).LV_FIELD(colorSwitchState).LV_FIELD(isOn).check(&Self::checkContent);
+}
+
+void RBManager::checkContent(ContentCheck& check) const {
+    if (anim.size() != size_t(kIndicators))
+        check.problem("anim", "holds " + std::to_string(anim.size()) +
+                                  " indicators; the bridge has one per colour, " +
+                                  std::to_string(kIndicators));
+    for (size_t i = 0; i < anim.size(); ++i)
+        if (!anim[i])
+            check.problem("anim/" + std::to_string(i),
+                          std::string("no indicator (an Animator) for ") + colorName(Colors(i)));
 }
 
 const char* colorName(RBManager::Colors color) {

@@ -38,6 +38,7 @@ class RBManager : public Component {
     Colors colorSwitchState = Colors::Null;
     bool isOn = false;
 
+    void checkContent(ContentCheck& check) const;
     void onCreate() override;
     void onBegin() override;
     void onFrame() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 #include "player/PlayerControl.h"
@@ -58,7 +59,24 @@ void SimonSaysManager::describe(TypeBuilder<SimonSaysManager>& type) {
         .LV_FIELD(effect3_3)
         .LV_FIELD(effectTime)
         .LV_FIELD(ssType)
-        .LV_OP(CheckLevel);
+        .LV_OP(CheckLevel)
+        .check(&Self::checkContent);
+}
+
+void SimonSaysManager::checkContent(ContentCheck& check) const {
+    const auto wants = [&](const char* field, size_t size, auto isSet, const auto& list) {
+        if (size != size_t(kTileCount))
+            check.problem(field, "holds " + std::to_string(size) + " entries; a level needs one per tile, " +
+                                     std::to_string(kTileCount));
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!isSet(list[i])) check.problem(std::string(field) + "/" + std::to_string(i), "is empty");
+    };
+    const auto tileSet = [](const Handle<SceneObject>& h) { return bool(h); };
+    const auto effectSet = [](const TemplateRef& t) { return !t.empty(); };
+    wants("simonTiles", simonTiles.size(), tileSet, simonTiles);
+    wants("level1_effects", level1_effects.size(), effectSet, level1_effects);
+    wants("level2_effects", level2_effects.size(), effectSet, level2_effects);
+    wants("level3_effects", level3_effects.size(), effectSet, level3_effects);
 }
 
 void SimonSaysManager::onCreate() {

@@ -77,6 +77,8 @@ class SimonSaysManager : public Component {
     const TileOrder& tileOrderOf(ssLevelType type) const;
     const EffectOrder& effectOrderOf(ssLevelType type) const;
 
+    void checkContent(ContentCheck& check) const;
+
 private:
     void reportShortLists() const;
     void setPlayerPaused(bool paused) const;

@@ -7,6 +7,7 @@
 #include "flow/AudioFadeout.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,14 @@ SceneObject* carriedItem() {
 }
 } // namespace
 
+void XylophoneTrigger::checkContent(ContentCheck& check) const {
+    if (noteSound.empty()) check.problem("noteSound", "no note: every key sounds its own");
+    if (!object().getComponent<AudioSource>())
+        check.problem("noteSound", "no audio source on the key to sound it");
+}
+
 void XylophoneTrigger::describe(TypeBuilder<XylophoneTrigger>& type) {
+    type.check(&Self::checkContent);
     type.LV_FIELD(touchedCube)
         .LV_FIELD(melodyPlatform)
         .LV_FIELD(audioSource)

@@ -59,6 +59,7 @@ class XylophoneTrigger : public Component {
     bool isCube = false;
     std::vector<Handle<SceneObject>> cubeInside;
 
+    void checkContent(ContentCheck& check) const;
     void onBegin() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

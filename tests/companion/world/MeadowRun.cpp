@@ -17,20 +17,15 @@ constexpr const char* kReadTheTutorial = R"({"t": 5.3, "press": {"operation": "T
 {"t": 5.9, "press": {"operation": "TutorialButton3"}}
 )";
 
-std::string freshName(const char* what) {
-    static std::atomic<int> counter{0};
-    return ::testing::TempDir() + "lv-meadow-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++) + what;
-}
 } // namespace
 
 MeadowRun::MeadowRun(const std::string& script, const std::string& systemLanguage)
-    : scriptFile_(freshName(".input")) {
+    : scriptFile_((folder_ / "meadow.input").string()) {
     std::ofstream(scriptFile_) << kReadTheTutorial << script << '\n';
     AppOptions options;
     options.headless = true;
     options.contentDir = LV_CONTENT_DIR;
-    options.dataDir = freshName("-data");
+    options.dataDir = (folder_ / "data").string();
     options.scene = kMeadowScene;
     options.inputScript = scriptFile_;
     options.systemLanguage = systemLanguage;
@@ -46,7 +41,6 @@ MeadowRun::MeadowRun(const std::string& script, const std::string& systemLanguag
 
 MeadowRun::~MeadowRun() {
     session_.reset();
-    std::filesystem::remove(scriptFile_);
 }
 
 PlayerControl& MeadowRun::player() const {

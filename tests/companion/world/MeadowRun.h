@@ -7,6 +7,7 @@
 
 #include "platform/app/Session.h"
 #include "player/PlayerControl.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -38,6 +39,7 @@ public:
     const std::vector<std::string>& problems() const { return *problems_; }
 
 private:
+    TempFolder folder_{"lv-meadow"}; // before the session, so it goes after it
     std::string scriptFile_;
     std::unique_ptr<Session> session_;
     std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();

@@ -15,6 +15,7 @@
 #include "platform/animation/ColourTarget.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -37,16 +38,14 @@ struct LogLine {
 
 class AnimationFixture : public ::testing::Test {
 protected:
+    TempFolder folder{"lv-animation"};
     std::filesystem::path root;
     ComponentRegistry registry;
     Engine engine;
     std::vector<LogLine> log;
 
     void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() /
-            ("lv-animation-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = folder.path();
         std::filesystem::create_directories(root / "animations/clips");
         std::filesystem::create_directories(root / "animations/controllers");
         registerAnimationComponents(registry);
@@ -60,7 +59,6 @@ protected:
         addAnimationAssetKinds(*content);
         engine.addService(std::make_unique<AnimationSystem>(engine));
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     // Files must be written before the first animator looks anything up: content lists a folder once.
     void clip(const std::string& name, const std::string& json) {

@@ -10,6 +10,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Session.h"
+#include "support/CaseNames.h"
+#include "support/TempFolder.h"
 
 using namespace lv;
 using ::testing::HasSubstr;
@@ -24,13 +26,9 @@ std::string readFile(const std::filesystem::path& p) {
 }
 
 struct GameRun {
-    std::filesystem::path dir;
-    explicit GameRun(const std::string& name)
-        : dir(std::filesystem::temp_directory_path() / ("lv-app-" + name)) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~GameRun() { std::filesystem::remove_all(dir); }
+    test::TempFolder folder;
+    std::filesystem::path dir = folder.path();
+    explicit GameRun(const std::string& name) : folder("lv-app-" + name) {}
 
     // Runs the game headless with these arguments and returns its trace.
     std::string trace(std::vector<std::string> args, const std::string& traceName = "trace.jsonl") {
@@ -107,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadArgs{{"--watch", "Player.speed"}, "--watch needs"},
                                            BadArgs{{"--watch", "time.speed"}, "--watch needs"},
                                            BadArgs{{"--watch", "Player:Transform."}, "--watch needs"},
-                                           BadArgs{{"--frobnicate"}, "unknown option '--frobnicate'"}));
+                                           BadArgs{{"--frobnicate"}, "unknown option '--frobnicate'"}),
+                         lv::test::caseNames([](const BadArgs& c) {
+                             std::string n;
+                             for (const std::string& a : c.args)
+                                 n += a + " ";
+                             return lv::test::wordsName(n);
+                         }));
 
 TEST(CommandLine, ReadsEveryOption) {
     const char* argv[] = {"lanternvale", "--headless", "--scene", "3",       "--seconds",         "2.5",

@@ -15,11 +15,13 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
 class AudioFixture : public ::testing::Test {
 protected:
+    TempFolder folder{"lv-audio"};
     std::filesystem::path root;
     ComponentRegistry registry;
     Engine engine;
@@ -29,9 +31,7 @@ protected:
     std::vector<std::string> errors;
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("lv-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = folder.path();
         std::filesystem::create_directories(root / "sounds");
         std::filesystem::create_directories(root / "scenes");
         registerAudioComponents(registry);
@@ -41,7 +41,6 @@ protected:
         silent = backend.get();
         audio = engine.addService(std::make_unique<AudioSystem>(engine, std::move(backend)));
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     // Content reads build.json and lists its folders once, so tests write their files first.
     void startContent() {

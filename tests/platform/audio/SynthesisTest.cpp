@@ -32,7 +32,7 @@ AudioClip render(const std::string& json) {
 
 float peak(const AudioClip& c) {
     float p = 0;
-    for (float v : c.samples)
+    for (float v : c.pcm())
         p = std::max(p, std::abs(v));
     return p;
 }
@@ -136,6 +136,26 @@ TEST(SynthesisTest, AMalformedDescriptionNamesThePlace) {
     }
 }
 
+TEST(SynthesisTest, ALengthKnownAheadMatchesWhatIsMade) {
+    struct Case {
+        const char* name;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"tone", R"({"type": "tone", "pitch": "A4", "length": 0.3})"},
+        {"chime", R"({"type": "chime", "pitch": "C5", "length": 0.7})"},
+        {"noise", R"({"type": "noise", "length": 0.123})"},
+        {"melody_with_rest", R"({"type": "melody", "notes": [{"pitch": "C4", "length": 0.1},
+            {"pitch": "rest", "length": 0.0333}, {"pitch": "E4", "length": 0.2671}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = describe(c.json);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(soundFrames(*d), renderSound(*d).samples.size());
+    }
+}
+
 TEST(SynthesisTest, TheGamesOwnSoundsPassTheContentCheckAndAreHeard) {
     Engine engine;
     ComponentRegistry registry;
@@ -152,8 +172,15 @@ TEST(SynthesisTest, TheGamesOwnSoundsPassTheContentCheckAndAreHeard) {
         ContentFileReader reader(name, &content);
         auto clip = loadAudioClip(*content.assetPath("clip", name), reader);
         ASSERT_TRUE(clip);
+        // The length is known before any sample is made, and it is the length that is made.
+        const size_t frames = clip->frames();
+        const bool recorded = content.assetPath("clip", name)->extension() == ".wav";
+        EXPECT_EQ(clip->pcmReady(), recorded) << "a described clip waits until its samples are wanted";
         EXPECT_GT(clip->duration(), 0.01);
         EXPECT_GT(peak(*clip), 0.1f);
+        EXPECT_TRUE(clip->pcmReady());
+        EXPECT_EQ(clip->pcm().size(), frames);
+        EXPECT_EQ(clip->frames(), frames);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Registry.h"
+#include "support/TempFolder.h"
 
 namespace lv::test {
 
@@ -49,20 +50,18 @@ inline void registerTestComponents(ComponentRegistry& r) {
 
 class ContentFixture : public ::testing::Test {
 protected:
+    TempFolder folder{"lv-content"};
     std::filesystem::path root;
     ComponentRegistry registry;
     Engine engine;
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("lv-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = folder.path();
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "templates");
         registerTestComponents(registry);
         engine.log().keepHistory(50);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     void write(const std::string& relative, const std::string& text) {
         std::ofstream(root / relative) << text;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ContentFixture.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 using namespace lv::test;
@@ -91,11 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "/objects/0/children/0/template: no template named 'Missing'"},
         BadContent{R"({"objects": [{"name": "G", "components": [{"type": "Door", "spawn": "Nope"}]}]})",
                    "/components/0/spawn: no template named 'Nope'"},
-        BadContent{R"({"objects": [{"name": "G", "layer": 40}]})", "/objects/0/layer: a layer is 0...31"}));
+        BadContent{R"({"objects": [{"name": "G", "layer": 40}]})", "/objects/0/layer: a layer is 0...31"}),
+    lv::test::caseNames([](const BadContent& c) {
+        return lv::test::wordsName(lv::test::reasonOf(c.expected));
+    }));
 
 TEST_F(ContentFixture, MissingBuildListAndSceneIndexOutsideItAreReported) {
     EXPECT_EQ(content().sceneCount(), 0);
     EXPECT_FALSE(engine.loadSceneNow(0));
     ASSERT_FALSE(content().validateAll().empty());
     EXPECT_THAT(content().validateAll()[0].text(), HasSubstr("build.json: cannot open the file"));
+}
+
+TEST_F(ContentFixture, SameNamedObjectsResolveInSceneOrderAsAWalkWould) {
+    write("scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "User", "components": [{"type": "Door", "target": "Room/Lamp",
+                                       "hinges": ["Room", "Room/Slot", "Room/Slot/Pin"]}]},
+      {"name": "Room", "children": [{"name": "Slot"}]},
+      {"name": "Room", "children": [{"name": "Lamp"}, {"name": "Slot", "children": [{"name": "Pin"}]}]}
+    ]})");
+    scenes({"scenes/A.json"});
+    ASSERT_TRUE(engine.loadSceneNow((content(), 0)));
+    const auto& roots = engine.roots();
+    ASSERT_EQ(roots.size(), 3u);
+    auto* d = roots[0]->getComponent<Door>();
+    EXPECT_EQ(d->target.get(), roots[2]->findChild("Lamp")) << "the first room with a lamp";
+    ASSERT_EQ(d->hinges.size(), 3u);
+    EXPECT_EQ(d->hinges[0].get(), roots[1]);
+    EXPECT_EQ(d->hinges[1].get(), roots[1]->findChild("Slot"));
+    EXPECT_EQ(d->hinges[2].get(), roots[2]->findChild("Slot/Pin"));
 }

@@ -114,3 +114,61 @@ TEST(Lifecycle, EmptyHandleDereferenceIsCaughtAtTheHook) {
     EXPECT_NE(e.log().history()[0].find("(UsesMissing).onFrame: dereferenced an empty reference"),
               std::string::npos);
 }
+
+namespace {
+// Overrides both per-frame hooks and calls the base class's version first, as a habit.
+class CallsBaseHooks : public Component {
+public:
+    int frames = 0;
+    int steps = 0;
+    void onFrame() override {
+        Component::onFrame();
+        ++frames;
+    }
+    void onPhysicsStep() override {
+        Component::onPhysicsStep();
+        ++steps;
+    }
+};
+class NoHooks : public Component {};
+class FrameOnly : public Component {
+public:
+    void onFrame() override {}
+};
+class InheritsFrame : public FrameOnly {};
+class HiddenStep : public Component {
+    void onPhysicsStep() override {}
+};
+} // namespace
+
+TEST(Lifecycle, CallingTheBaseHookKeepsTheComponentInItsPasses) {
+    Engine e;
+    e.setFixedStep(kFrame);
+    auto* c = e.createObject("A")->addComponent<CallsBaseHooks>();
+    for (int i = 0; i < 5; ++i)
+        e.runFrame(kFrame);
+    EXPECT_EQ(c->frames, 5);
+    EXPECT_EQ(c->steps, 5);
+}
+
+TEST(Lifecycle, APassIsJoinedExactlyWhenTheTypeOrABaseOverridesItsHook) {
+    Engine e;
+    SceneObject* o = e.createObject("A");
+    struct Case {
+        const char* name;
+        Component* component;
+        bool frame, physicsStep;
+    };
+    const Case cases[] = {
+        {"no hooks", o->addComponent<NoHooks>(), false, false},
+        {"frame only", o->addComponent<FrameOnly>(), true, false},
+        {"frame from a base", o->addComponent<InheritsFrame>(), true, false},
+        {"private physics step", o->addComponent<HiddenStep>(), false, true},
+        {"both, calling the base", o->addComponent<CallsBaseHooks>(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.component->takesFramePass(), c.frame);
+        EXPECT_EQ(c.component->takesPhysicsPass(), c.physicsStep);
+    }
+}

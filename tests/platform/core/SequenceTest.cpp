@@ -173,3 +173,21 @@ TEST_F(Sequences, SequencesAndDelayedCallsResumeInStartOrder) {
     frames(10);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
 }
+
+TEST_F(Sequences, AThrowingWaitConditionIsLoggedOnceAndEndsItsSequence) {
+    e.log().keepHistory(10);
+    struct Waiter : Component {
+        int after = 0;
+        Sequence waitBroken() {
+            co_await waitUntil([]() -> bool { throw std::runtime_error("no door"); });
+            ++after;
+        }
+    };
+    auto* w = e.createObject("W")->addComponent<Waiter>();
+    w->startSequence("open", w->waitBroken());
+    frames(5);
+    EXPECT_FALSE(w->isSequenceRunning("open"));
+    EXPECT_EQ(w->after, 0);
+    ASSERT_EQ(e.log().history().size(), 1u);
+    EXPECT_EQ(e.log().history()[0], "error in W (Waiter).sequence open wait: no door");
+}

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Euler.h"
+#include "support/CaseNames.h"
 
 using namespace lv;
 
@@ -31,14 +32,19 @@ TEST_P(EulerConversion, RotatesForwardAndRoundTrips) {
     EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EulerConversion,
-                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}}, EulerCase{{0, 90, 0}, {1, 0, 0}},
-                                           EulerCase{{0, -90, 0}, {-1, 0, 0}},
-                                           EulerCase{{90, 0, 0}, {0, -1, 0}},
-                                           EulerCase{{-90, 0, 0}, {0, 1, 0}},
-                                           EulerCase{{0, 0, 90}, {0, 0, 1}},
-                                           EulerCase{{30, 45, 60}, {0.6124f, -0.5f, 0.6124f}},
-                                           EulerCase{{0, 180, 0}, {0, 0, -1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EulerConversion,
+    ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}}, EulerCase{{0, 90, 0}, {1, 0, 0}},
+                      EulerCase{{0, -90, 0}, {-1, 0, 0}}, EulerCase{{90, 0, 0}, {0, -1, 0}},
+                      EulerCase{{-90, 0, 0}, {0, 1, 0}}, EulerCase{{0, 0, 90}, {0, 0, 1}},
+                      EulerCase{{30, 45, 60}, {0.6124f, -0.5f, 0.6124f}}, EulerCase{{0, 180, 0}, {0, 0, -1}}),
+    lv::test::caseNames([](const EulerCase& c) {
+        std::string n;
+        for (float a : {c.euler.x, c.euler.y, c.euler.z})
+            n +=
+                (n.empty() ? "" : "_") + std::string(a < 0 ? "Minus" : "") + std::to_string(int(std::abs(a)));
+        return n;
+    }));
 
 TEST(Euler, ReadsBackInZeroTo360AndAppliesRollThenPitchThenYaw) {
     const glm::vec3 e = eulerFromQuat(quatFromEuler({-30, -45, -60}));

@@ -215,3 +215,53 @@ TEST(World, TimeScaleZeroRunsNoPhysicsSteps) {
         e.runFrame(kFrame);
     EXPECT_EQ(c->steps, 50);
 }
+
+TEST(World, AnObjectWithADelayedRemovalStaysFindableUntilItsTime) {
+    Engine e;
+    SceneObject* box = e.createObject("Box");
+    box->setTag("Item");
+    SceneObject* lid = e.createObject("Lid", box);
+    SceneObject* now = e.createObject("Now");
+    e.destroy(box, 0.5);
+    e.destroy(now);
+    EXPECT_EQ(e.find("Now"), nullptr) << "a removal due this frame hides the object at once";
+    for (int frame = 1; frame < 30; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_EQ(e.find("Box"), box);
+        EXPECT_EQ(e.find("Box/Lid"), lid);
+        EXPECT_EQ(e.findByPath("Box/Lid"), lid);
+        EXPECT_EQ(e.findWithTag("Item"), box);
+        EXPECT_EQ(e.findAllWithTag("Item").size(), 1u);
+        e.runFrame(kFrame);
+    }
+    e.runFrame(kFrame); // t = 0.5
+    EXPECT_EQ(e.find("Box"), nullptr);
+    EXPECT_TRUE(e.roots().empty());
+}
+
+TEST(World, TheFrameThatActivatesASceneIsNotDrawnTheNextOneIsAfterItsObjectsBegan) {
+    Engine e;
+    FunctionScenes scenes;
+    Transcript t;
+    scenes.scenes = {[&](Engine& en) { addRecorder(en.createObject("Title"), t, "title"); },
+                     [&](Engine& en) { addRecorder(en.createObject("Opening"), t, "opening"); }};
+    e.setSceneSource(&scenes);
+    ASSERT_TRUE(e.loadSceneNow(0));
+    e.runFrame(kFrame);
+    EXPECT_TRUE(e.drawThisFrame()) << "the first scene's first frame is drawn after its hooks";
+
+    e.loadScene(1);
+    e.runFrame(kFrame);
+    EXPECT_FALSE(e.drawThisFrame()) << "the opening is built but has not begun";
+    EXPECT_EQ(std::count(t.lines.begin(), t.lines.end(), "opening.begin"), 0);
+
+    e.runFrame(kFrame);
+    EXPECT_TRUE(e.drawThisFrame());
+    EXPECT_EQ(std::count(t.lines.begin(), t.lines.end(), "opening.begin"), 1);
+    EXPECT_EQ(std::count(t.lines.begin(), t.lines.end(), "opening.frame"), 1);
+
+    auto load = e.loadSceneAsync(0);
+    e.runFrame(kFrame);
+    EXPECT_TRUE(load->done);
+    EXPECT_FALSE(e.drawThisFrame()) << "an asynchronous load's swap is not drawn either";
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/input/InputScript.h"
+#include "support/CaseNames.h"
 
 namespace lv {
 namespace {
@@ -53,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{R"({"t": 1, "press": "Canvas/Start"})", "must be an object"},
         BadLineCase{R"({"t": 1, "press": {"path": "A", "operation": "B"}})", "either"},
         BadLineCase{R"({"t": 1, "press": {"path": "A", "valu": 3}})", "unknown field 'valu' in a press"},
-        BadLineCase{R"({"t": 1, "screen": {"width": 0, "height": 720}})", "'width'"}));
+        BadLineCase{R"({"t": 1, "screen": {"width": 0, "height": 720}})", "'width'"}),
+    // Reasons repeat (a touch and a joystick both miss 'y'), so the line number tells them apart.
+    [](const ::testing::TestParamInfo<BadLineCase>& info) {
+        return "Line" + std::to_string(info.index + 1) + "_" + lv::test::wordsName(info.param.reason);
+    });
 
 TEST(InputScriptTest, ReportsEveryBadLineBeforeTheRunStarts) {
     const ParsedScript script =
@@ -83,17 +88,18 @@ TEST_P(WellFormedLineTest, ReadsBackAsWritten) {
     EXPECT_EQ(formatScriptEvent(script.events[0]), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, WellFormedLineTest,
-                         ::testing::Values(R"({"t":1.5,"touch":"down","id":0,"x":640.0,"y":100.25})",
-                                           R"({"t":1.5,"touch":"cancel","id":2})",
-                                           R"({"t":2.0,"joystick":"Movement","x":0.0,"y":0.1})",
-                                           R"({"t":3.0,"joystick":"Movement","release":true})",
-                                           R"({"t":4.0,"key":"left shift","down":true})",
-                                           R"({"t":4.0,"mouse":1,"down":false})",
-                                           R"({"t":4.0,"mouse":"move","x":3.0,"y":4.0})",
-                                           R"({"t":5.0,"press":{"path":"Canvas/Title/Start"}})",
-                                           R"({"t":5.0,"press":{"operation":"Focus","value":0.3}})",
-                                           R"({"t":0.0,"screen":{"width":1280,"height":720}})"));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WellFormedLineTest,
+    ::testing::Values(R"({"t":1.5,"touch":"down","id":0,"x":640.0,"y":100.25})",
+                      R"({"t":1.5,"touch":"cancel","id":2})",
+                      R"({"t":2.0,"joystick":"Movement","x":0.0,"y":0.1})",
+                      R"({"t":3.0,"joystick":"Movement","release":true})",
+                      R"({"t":4.0,"key":"left shift","down":true})", R"({"t":4.0,"mouse":1,"down":false})",
+                      R"({"t":4.0,"mouse":"move","x":3.0,"y":4.0})",
+                      R"({"t":5.0,"press":{"path":"Canvas/Title/Start"}})",
+                      R"({"t":5.0,"press":{"operation":"Focus","value":0.3}})",
+                      R"({"t":0.0,"screen":{"width":1280,"height":720}})"),
+    lv::test::caseNames([](std::string_view line) { return lv::test::wordsName(line); }));
 
 TEST(InputScriptTest, MouseButtonWithAPositionMovesFirst) {
     const ParsedScript script = parseInputScript(R"({"t": 1, "mouse": 0, "down": true, "x": 5, "y": 6})");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/InputTestFrame.h"
+#include "support/CaseNames.h"
 
 namespace lv {
 namespace {
@@ -57,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, AxisTest,
                          ::testing::Values(AxisCase{{}, 0, 0}, AxisCase{{"d"}, 0, 0},
                                            AxisCase{{"left"}, -1, 0}, AxisCase{{"left", "right"}, 0, 0},
                                            AxisCase{{"a", "left"}, -1, 0}, AxisCase{{"w", "right"}, 1, 0},
-                                           AxisCase{{"up", "s"}, 0, 1}, AxisCase{{"down"}, 0, -1}));
+                                           AxisCase{{"up", "s"}, 0, 1}, AxisCase{{"down"}, 0, -1}),
+                         lv::test::caseNames([](const AxisCase& c) {
+                             std::string n;
+                             for (const std::string& k : c.held)
+                                 n += (n.empty() ? "" : "_") + k;
+                             return lv::test::wordsName(n);
+                         }));
 
 } // namespace
 } // namespace lv

@@ -10,6 +10,7 @@
 #include "platform/input/InputTestFrame.h"
 #include "platform/input/ScriptPlayer.h"
 #include "platform/input/ScriptTargets.h"
+#include "support/TempFolder.h"
 
 namespace lv {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(ScriptReplayTest, RecordingReplaysIntoTheSameFrames) {
     };
 
     auto& recorder = *engine.addService(std::make_unique<InputRecorder>(engine, input));
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("lv-recording-" + std::to_string(::getpid()) + ".jsonl");
+    const test::TempFolder folder("lv-recording");
+    const std::filesystem::path file = folder / "recording.jsonl";
     std::string error;
     ASSERT_TRUE(recorder.recordTo(file, error)) << error;
     for (int i = 0; i < 8; ++i) {

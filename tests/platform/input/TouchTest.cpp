@@ -159,7 +159,7 @@ TEST_F(TouchTest, RightButtonIsNoFinger) {
 
 TEST_F(TouchTest, ScreenSizeChangesAtTheNextFrame) {
     input.setScreenSize(1920, 1080);
-    EXPECT_EQ(input.screenHeight(), Input::kDefaultScreenHeight);
+    EXPECT_EQ(input.screenHeight(), 720) << "the default screen until the next frame";
     frame();
     EXPECT_EQ(input.screenWidth(), 1920);
     EXPECT_EQ(input.screenHeight(), 1080);

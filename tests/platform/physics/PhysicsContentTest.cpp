@@ -4,6 +4,7 @@
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/Registry.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 
 namespace lv::test {
 namespace {
@@ -84,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{R"({"name": "A", "components": [{"type": "BoxCollider", "bounce": 1}]})",
                  "/objects/0/components/0/bounce", "center, isTrigger, friction, bounciness, size"},
         BadInput{R"({"name": "A", "components": [{"type": "SphereCollider", "radius": "big"}]})",
-                 "/objects/0/components/0/radius", "number"}));
+                 "/objects/0/components/0/radius", "number"}),
+    lv::test::caseNames([](const BadInput& c) {
+        const std::string_view p = c.path;
+        return std::string(p.substr(p.rfind('/') + 1));
+    }));
 
 TEST_F(PhysicsContent, OutOfRangeSizesAreReportedWithTheObject) {
     engine.log().keepHistory(10);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/ModelLoader.h"
+#include "support/TempFolder.h"
 
 namespace lv {
 namespace {
@@ -58,12 +59,8 @@ nlohmann::json triangleModel(uint16_t lastIndex = 2) {
 }
 
 struct ModelFiles : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("lv_model_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ModelFiles() { std::filesystem::create_directories(dir); }
-    ~ModelFiles() override { std::filesystem::remove_all(dir); }
+    test::TempFolder folder{"lv-model"};
+    std::filesystem::path dir = folder.path();
     std::filesystem::path write(const nlohmann::json& j) {
         const auto p = dir / "Model.gltf";
         std::ofstream(p) << j.dump();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/PictureLoader.h"
+#include "support/TempFolder.h"
 
 namespace lv {
 namespace {
@@ -68,8 +69,8 @@ TEST(PictureDescriptions, MistakesNameTheField) {
 }
 
 TEST(PictureFiles, UnreadableFilesNameTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "lv_picture_files";
-    std::filesystem::create_directories(dir);
+    const test::TempFolder folder("lv-picture-files");
+    const auto dir = folder.path();
     std::ofstream(dir / "Broken.png") << "not a png";
     std::ofstream(dir / "Broken.json") << "{\"shape\": ";
     std::ofstream(dir / "Wrong.json") << R"({"shape": "Circle", "size": [4]})";
@@ -79,7 +80,6 @@ TEST(PictureFiles, UnreadableFilesNameTheFile) {
         EXPECT_FALSE(loadPicture(dir / name, error));
         EXPECT_NE(error.find((dir / name).string()), std::string::npos) << error;
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

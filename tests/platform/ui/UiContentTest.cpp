@@ -12,6 +12,7 @@
 #include "platform/ui/UiRegistration.h"
 #include "platform/ui/UiService.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "support/CaseNames.h"
 
 namespace lv {
 namespace {
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadUi{R"({"type": "Slider", "onValueChanged": [{"targte": "Gate", "operation": "Open"}]})",
               "unknown binding field 'targte'"},
         BadUi{R"({"type": "Image", "picture": "Nope"})", "no picture named 'Nope'"},
-        BadUi{R"({"type": "TextLabel", "alignment": "Diagonal"})", "not one of Left, Centre, Right"}));
+        BadUi{R"({"type": "TextLabel", "alignment": "Diagonal"})", "not one of Left, Centre, Right"}),
+    lv::test::caseNames([](const BadUi& c) { return lv::test::wordsName(c.problem); }));
 
 TEST_F(UiContentTest, BindingToAnOperationTheTargetLacksIsCaughtBeforeTheSceneLoads) {
     withMenu(R"({"type": "Button", "onClick": [{"target": "Gate", "operation": "Explode"}]})");

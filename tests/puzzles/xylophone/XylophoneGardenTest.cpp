@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Chords, XylophoneChord,
 
 // The fundamental of a clip, from where its waveform best repeats itself.
 float heardPitch(const AudioClip& clip) {
-    const auto& s = clip.samples;
+    const auto& s = clip.pcm();
     const size_t n = std::min<size_t>(s.size(), 4096);
     size_t best = 0;
     double bestScore = -1;
@@ -222,7 +222,7 @@ namespace {
 
 float peakOf(const AudioClip& clip) {
     float peak = 0;
-    for (float v : clip.samples)
+    for (float v : clip.pcm())
         peak = std::max(peak, std::abs(v));
     return peak;
 }

@@ -124,9 +124,13 @@ int WindowLoop::run() {
         host_.frame(delta);
         if (host_.finished()) break;
         pace();
-        drawFrame(delta);
-        takeScreenshotIfDue();
-        window_.swap();
+        // A scene that became active in this frame has not begun yet: the screen keeps the
+        // last picture until the scene has set itself up.
+        if (host_.engine().drawThisFrame()) {
+            drawFrame(delta);
+            takeScreenshotIfDue();
+            window_.swap();
+        }
         if (frameLength.count()) std::this_thread::sleep_until(start + frameLength);
     }
     if (settings_.screenshot && !screenshotTaken_) {

@@ -77,9 +77,10 @@ unsigned OpenALAudioBackend::buffer(const std::shared_ptr<const AudioClip>& clip
         alDeleteBuffers(1, &it->second.second); // a new clip at a freed clip's address
         buffers_.erase(it);
     }
-    std::vector<int16_t> pcm(clip->samples.size());
+    const std::vector<float>& samples = clip->pcm();
+    std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = int16_t(std::clamp<long>(std::lround(double(clip->samples[i]) * 32768.0), -32768, 32767));
+        pcm[i] = int16_t(std::clamp<long>(std::lround(double(samples[i]) * 32768.0), -32768, 32767));
     ALuint id = 0;
     alGenBuffers(1, &id);
     alBufferData(id, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
@@ -116,8 +117,39 @@ bool OpenALAudioBackend::takeSource(unsigned& source) {
     return false;
 }
 
+void OpenALAudioBackend::prepare(const std::shared_ptr<const AudioClip>& clip) {
+    maker_.request(clip);
+}
+
 void OpenALAudioBackend::start(VoiceId voice, const VoiceStart& s) {
-    if (!s.clip || s.clip->samples.empty()) return;
+    if (!s.clip || s.clip->frames() == 0) return;
+    if (!s.clip->pcmReady()) {
+        maker_.request(s.clip);
+        waiting_[voice] = Waiting{s, std::chrono::steady_clock::now()};
+        return;
+    }
+    play(voice, s, 0);
+}
+
+void OpenALAudioBackend::startWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (!it->second.start.clip->pcmReady()) {
+            ++it;
+            continue;
+        }
+        const VoiceStart s = it->second.start;
+        const double waited =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - it->second.since).count();
+        const double length = s.clip->duration();
+        double offset = waited * double(s.pitch);
+        if (s.loop && length > 0) offset = std::fmod(offset, length);
+        const VoiceId voice = it->first;
+        it = waiting_.erase(it);
+        if (offset < length) play(voice, s, float(offset));
+    }
+}
+
+void OpenALAudioBackend::play(VoiceId voice, const VoiceStart& s, float offsetSeconds) {
     unsigned source = 0;
     if (!takeSource(source)) {
         log_.warning("audio: every OpenAL source is busy; a sound was dropped");
@@ -129,6 +161,7 @@ void OpenALAudioBackend::start(VoiceId voice, const VoiceStart& s) {
     alSourcef(source, AL_GAIN, s.volume);
     alSourcef(source, AL_PITCH, s.pitch);
     alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    if (offsetSeconds > 0) alSourcef(source, AL_SEC_OFFSET, offsetSeconds);
     alSourcePlay(source);
     check("starting a sound");
     playing_[voice] = Playing{source, s.oneShot, false, s.clip};
@@ -141,6 +174,7 @@ void OpenALAudioBackend::release(std::map<VoiceId, Playing>::iterator it) {
 }
 
 void OpenALAudioBackend::stop(VoiceId voice) {
+    waiting_.erase(voice);
     auto it = playing_.find(voice);
     if (it == playing_.end()) return;
     alSourceStop(it->second.source);
@@ -148,19 +182,23 @@ void OpenALAudioBackend::stop(VoiceId voice) {
 }
 
 void OpenALAudioBackend::finished(VoiceId voice) {
+    waiting_.erase(voice); // over by the engine's clock before its samples were made
     auto it = playing_.find(voice);
     if (it != playing_.end()) it->second.finishing = true;
 }
 
 void OpenALAudioBackend::setVolume(VoiceId voice, float volume) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.start.volume = volume;
     if (auto it = playing_.find(voice); it != playing_.end()) alSourcef(it->second.source, AL_GAIN, volume);
 }
 
 void OpenALAudioBackend::setPitch(VoiceId voice, float pitch) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.start.pitch = pitch;
     if (auto it = playing_.find(voice); it != playing_.end()) alSourcef(it->second.source, AL_PITCH, pitch);
 }
 
 void OpenALAudioBackend::setLoop(VoiceId voice, bool loop) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.start.loop = loop;
     if (auto it = playing_.find(voice); it != playing_.end())
         alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
@@ -170,6 +208,7 @@ void OpenALAudioBackend::setMuted(bool muted) {
 }
 
 void OpenALAudioBackend::update() {
+    startWaiting();
     for (auto it = playing_.begin(); it != playing_.end();) {
         ALint state = AL_STOPPED;
         if (it->second.finishing) alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlShaderSources.h"
 
+#include <string>
+
 namespace lv::shaders {
 
 namespace {
@@ -173,43 +175,88 @@ void main() {
 }
 )";
 
-const char* const depthOfFieldFragment = R"(
-uniform sampler2D uColour;
-uniform sampler2D uDepth;
-uniform vec2 uTexel;
+namespace {
+// How much a pixel blurs from its depth, shared by the shrink and the compose passes.
+const std::string depthOfFieldFocus = R"(
 uniform float uNear;
 uniform float uFar;
 uniform float uFocus;
 uniform float uAperture;
-uniform float uMaxRadius; // pixels
-in vec2 vUv;
-out vec4 fragColour;
+uniform float uMaxRadius; // full-size pixels
 float viewDistance(float d) {
     float ndc = d * 2.0 - 1.0;
     return 2.0 * uNear * uFar / (uFar + uNear - ndc * (uFar - uNear));
 }
-float blurRadius(vec2 uv) {
-    return clamp(abs(viewDistance(texture(uDepth, uv).r) - uFocus) * uAperture, 0.0, 1.0) * uMaxRadius;
+float blurShare(float depth) {
+    return clamp(abs(viewDistance(depth) - uFocus) * uAperture, 0.0, 1.0);
 }
+)";
+
+const std::string depthOfFieldShrink = depthOfFieldFocus + R"(
+uniform sampler2D uColour;
+uniform sampler2D uDepth;
+in vec2 vUv;
+out vec4 fragColour;
 void main() {
-    float radius = blurRadius(vUv);
-    vec4 sum = texture(uColour, vUv);
+    // The bilinear read averages the four full-size pixels under this one; depth is not
+    // filtered, so one of them stands for the blur.
+    ivec2 full = min(ivec2(gl_FragCoord.xy) * 2, textureSize(uDepth, 0) - 1);
+    fragColour = vec4(texture(uColour, vUv).rgb, blurShare(texelFetch(uDepth, full, 0).r));
+}
+)";
+
+} // namespace
+
+const char* const depthOfFieldGatherFragment = R"(
+uniform sampler2D uShrunk;
+uniform vec2 uTexel;
+uniform float uMaxRadius; // half-size pixels
+in vec2 vUv;
+out vec4 fragColour;
+void main() {
+    vec4 centre = texture(uShrunk, vUv);
+    float radius = centre.a * uMaxRadius;
+    vec3 sum = centre.rgb;
     float weight = 1.0;
-    if (radius >= 0.5) {
+    if (radius >= 0.25) {
         // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
         // things in front do not bleed into the blurred background.
-        const int taps = 24;
+        const int taps = 16;
         for (int i = 1; i <= taps; ++i) {
             float r = sqrt(float(i) / float(taps)) * radius;
             float a = float(i) * 2.39996323;
-            vec2 uv = vUv + vec2(cos(a), sin(a)) * r * uTexel;
-            float w = clamp(blurRadius(uv) - r + 1.0, 0.0, 1.0);
-            sum += texture(uColour, uv) * w;
+            vec4 s = texture(uShrunk, vUv + vec2(cos(a), sin(a)) * r * uTexel);
+            float w = clamp(s.a * uMaxRadius - r + 0.5, 0.0, 1.0);
+            sum += s.rgb * w;
             weight += w;
         }
     }
-    fragColour = vec4((sum / weight).rgb, 1.0);
+    fragColour = vec4(sum / weight, centre.a);
 }
 )";
+
+namespace {
+const std::string depthOfFieldCompose = depthOfFieldFocus + R"(
+uniform sampler2D uColour;
+uniform sampler2D uDepth;
+uniform sampler2D uGathered;
+in vec2 vUv;
+out vec4 fragColour;
+void main() {
+    // Unfiltered reads of this very pixel: the cheapest a software renderer has.
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 sharp = texelFetch(uColour, pixel, 0).rgb;
+    float radius = blurShare(texelFetch(uDepth, pixel, 0).r) * uMaxRadius;
+    // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
+    float t = clamp((radius - 0.5) / 1.5, 0.0, 1.0);
+    vec3 colour = t > 0.0 ? mix(sharp, texture(uGathered, vUv).rgb, t) : sharp;
+    fragColour = vec4(colour, 1.0);
+}
+)";
+
+} // namespace
+
+const char* const depthOfFieldShrinkFragment = depthOfFieldShrink.c_str();
+const char* const depthOfFieldComposeFragment = depthOfFieldCompose.c_str();
 
 } // namespace lv::shaders

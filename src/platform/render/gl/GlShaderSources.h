@@ -19,8 +19,11 @@ extern const char* const screenFragment;
 // Coloured world lines (physics debug view).
 extern const char* const lineVertex;
 extern const char* const lineFragment;
-// Depth of field: a full-screen triangle reading the scene's colour and depth.
+// Depth of field: a full-screen triangle; the scene shrunk to half size with each pixel's blur,
+// the blur gathered there, and the two laid together at full size (DepthOfFieldPass.h).
 extern const char* const fullScreenVertex;
-extern const char* const depthOfFieldFragment;
+extern const char* const depthOfFieldShrinkFragment;
+extern const char* const depthOfFieldGatherFragment;
+extern const char* const depthOfFieldComposeFragment;
 
 } // namespace lv::shaders

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,6 +41,40 @@ TEST(AudioOutputTest, OpensTheNullDriverAndPlaysThroughIt) {
     engine.runFrame(0.05);
     EXPECT_EQ(openal->activeSources(), 0u);
     EXPECT_THAT(lines, ::testing::Not(::testing::Contains(HasSubstr("OpenAL error"))));
+}
+
+// A described clip is made off the frame: its voice waits, then starts; one stopped meanwhile never does.
+TEST(AudioOutputTest, AVoiceOfAClipNotMadeYetStartsOnceItIsMade) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Engine engine;
+    auto output = openAudioOutput(engine.log());
+    auto* openal = dynamic_cast<OpenALAudioBackend*>(output.get());
+    ASSERT_TRUE(openal);
+    auto* audio = engine.addService(std::make_unique<AudioSystem>(engine, std::move(output)));
+    auto* music = engine.createObject("Music")->addComponent<AudioSource>();
+    auto* cut = engine.createObject("Cut")->addComponent<AudioSource>();
+    music->setLoop(true);
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto clip = std::make_shared<AudioClip>();
+    clip->makeLater(44100, [released] {
+        released.wait();
+        return std::vector<float>(44100, 0.1f);
+    });
+    audio->start(*music, clip, 1, false);
+    audio->start(*cut, clip, 1, false);
+    engine.runFrame(0.05);
+    EXPECT_EQ(openal->activeSources(), 0u) << "nothing to play before the samples exist";
+    EXPECT_EQ(audio->voiceCount(), 2u) << "the engine's clock runs on regardless";
+    cut->stop();
+
+    release.set_value();
+    for (int i = 0; i < 200 && !clip->pcmReady(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(clip->pcmReady());
+    engine.runFrame(0.05);
+    EXPECT_EQ(openal->activeSources(), 1u) << "the looping music starts; the stopped voice does not";
 }
 
 TEST(AudioOutputDeathTest, WithoutAnyDeviceItSaysSoAndFallsBackToSilence) {

@@ -9,6 +9,7 @@
 #include "platform/app/window/Window.h"
 #include "platform/app/window/WindowFocus.h"
 #include "platform/app/window/WindowLoop.h"
+#include "support/TempFolder.h"
 
 namespace lv {
 namespace {
@@ -65,13 +66,12 @@ struct Loop : ::testing::Test {
 };
 
 TEST_F(Loop, ScreenshotIsTakenAtTheFirstFrameThatReachesItsTimeAndTheRunEnds) {
-    const auto file = std::filesystem::temp_directory_path() / "lv_loop_shot.png";
-    std::filesystem::remove(file);
+    const test::TempFolder folder("lv-loop-shot");
+    const auto file = folder / "shot.png";
     WindowLoop loop(window, host, {0, ScreenshotRequest{file, 0.2}, true});
     EXPECT_EQ(loop.run(), 0);
     EXPECT_EQ(host.frames, 4);
     EXPECT_TRUE(std::filesystem::exists(file));
-    std::filesystem::remove(file);
 }
 
 TEST_F(Loop, ScreenshotNeverReachedIsAnError) {

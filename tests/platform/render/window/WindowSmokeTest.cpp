@@ -11,6 +11,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/TtfFonts.h"
+#include "support/TempFolder.h"
 
 namespace lv {
 namespace {
@@ -165,7 +166,8 @@ TEST_F(WindowedFrame, DepthOfFieldSoftensWhatIsOutOfFocus) {
 
 TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
     const Image img = shoot("unused.png");
-    const auto file = std::filesystem::temp_directory_path() / "lv_window_shot" / "frame.png";
+    const test::TempFolder folder("lv-window-shot");
+    const auto file = folder / "frames" / "frame.png"; // writePng makes the missing folder
     std::string error;
     ASSERT_TRUE(writePng(img, file, error)) << error;
     const auto back = loadPicture(file, error);

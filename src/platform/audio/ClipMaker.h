@@ -1,0 +1,34 @@
+#pragma once
+// Makes described clips' samples on a thread of its own, in the order they were asked for, so a
+// device never holds a frame while a clip is synthesised. Asking twice for one clip makes it once.
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/audio/AudioClip.h"
+
+namespace lv {
+
+class ClipMaker {
+public:
+    ClipMaker();
+    // Waits for the clip being made now, if any; the rest are dropped.
+    ~ClipMaker();
+    ClipMaker(const ClipMaker&) = delete;
+    ClipMaker& operator=(const ClipMaker&) = delete;
+
+    void request(std::shared_ptr<const AudioClip> clip);
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<const AudioClip>> queue_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace lv

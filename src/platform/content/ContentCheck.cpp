@@ -1,0 +1,43 @@
+#include "platform/content/ContentCheck.h"
+
+#include "platform/content/Content.h"
+#include "platform/content/Registry.h"
+#include "platform/core/SceneObject.h"
+
+namespace lv {
+
+namespace {
+class Collector : public ContentCheck {
+public:
+    Collector(const std::string& file, std::string place, std::vector<ContentProblem>& out)
+        : file_(file), place_(std::move(place)), out_(out) {}
+    void problem(std::string_view field, std::string reason) override {
+        out_.push_back({file_, place_ + "." + std::string(field), std::move(reason)});
+    }
+
+private:
+    const std::string& file_;
+    std::string place_;
+    std::vector<ContentProblem>& out_;
+};
+
+void visit(SceneObject& o, const ComponentRegistry& registry, const std::string& file,
+           std::vector<ContentProblem>& problems) {
+    for (Component* c : o.components()) {
+        const ComponentType* type = registry.typeOf(*c);
+        if (!type || !type->check) continue;
+        Collector collector(file, "object '" + o.path() + "', " + type->name, problems);
+        type->check(*c, collector);
+    }
+    for (SceneObject* child : o.children())
+        visit(*child, registry, file, problems);
+}
+} // namespace
+
+void checkComponents(const std::vector<SceneObject*>& roots, const ComponentRegistry& registry,
+                     const std::string& file, std::vector<ContentProblem>& problems) {
+    for (SceneObject* root : roots)
+        if (root) visit(*root, registry, file, problems);
+}
+
+} // namespace lv
