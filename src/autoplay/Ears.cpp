@@ -9,8 +9,10 @@ namespace lv::autoplay {
 float pitchOf(const AudioClip& clip) {
     const int rate = clip.sampleRate, channels = std::max(clip.channels, 1);
     const size_t start = size_t(rate / 50), window = size_t(rate / 10);
-    const size_t frames = clip.samples.size() / size_t(channels);
-    auto at = [&](size_t i) { return clip.samples[i * size_t(channels)]; };
+    // What is played: a described sound's samples are made the first time they are asked for.
+    const std::vector<float>& samples = clip.pcm();
+    const size_t frames = samples.size() / size_t(channels);
+    auto at = [&](size_t i) { return samples[i * size_t(channels)]; };
     const int minLag = rate / 1200, maxLag = rate / 80;
     if (frames < start + window + size_t(maxLag)) return 0;
     double best = -1;
