@@ -22,13 +22,17 @@ bool standing(Bot& bot, const std::string& nightmare) {
 // shove it first, until the prompt says it is in reach; then lifts it.
 Task lift(Bot& bot, Handle<SceneObject> item, std::string what) {
     if (!item) throw Stuck("cannot see " + what);
-    for (int attempt = 0; attempt < 3 && !bot.carrying(); ++attempt) {
+    // Each try a little closer, as a player edges in when the prompt does not show yet (a slow
+    // frame may have carried the player past, or the item rolled).
+    for (int attempt = 0; attempt < 5 && !bot.carrying(); ++attempt) {
+        if (!item) throw Stuck(what + " is gone");
         const glm::vec3 at = item->position();
         glm::vec3 from = bot.playerAt() - at;
         from.y = 0;
         from = glm::length(from) > 0.01f ? glm::normalize(from) : glm::vec3(0, 0, -1);
-        co_await bot.walkTo(at + from * 0.6f, 0.2f, 20, [&] { return bot.inReachOf(item.get()); });
-        co_await bot.seconds(0.1);
+        co_await bot.walkTo(at + from * (0.6f - 0.1f * float(attempt)), 0.15f, 20,
+                            [&] { return bot.inReachOf(item.get()); });
+        co_await bot.seconds(0.2);
         if (bot.inReachOf(item.get())) co_await bot.tap();
     }
     if (!bot.carrying()) throw Stuck(what + " did not come up");
