@@ -75,7 +75,6 @@ bool Session::start() {
     auto* device = e.addService(std::make_unique<DeviceService>(
         e, options_.systemLanguage.empty() ? systemLanguage() : options_.systemLanguage));
     device->setOpensBrowser(!options_.headless);
-    device->setFrameRateCap(options_.fpsCap);
 
     services_ = addPlatformServices(e, *content_, options_, audioOutput_ ? audioOutput_(log) : nullptr);
     if (!options_.inputScript.empty() && !playScript()) return false;

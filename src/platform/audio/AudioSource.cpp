@@ -16,7 +16,6 @@ void AudioSource::describe(TypeBuilder<AudioSource>& type) {
         .field("pitch", &Self::pitch_)
         .field("loop", &Self::loop_)
         .field("playOnCreate", &Self::playOnCreate_)
-        .field("music", &Self::music_)
         .field("minDistance", &Self::minDistance_)
         .field("maxDistance", &Self::maxDistance_);
 }

@@ -13,8 +13,6 @@
 //   minDistance of the listener (AudioListener.h) it plays at its volume, beyond maxDistance it is
 //   silent, and in between it fades linearly. maxDistance 0 (the default) is heard the same
 //   everywhere, as music and the interface are.
-// - music marks a source that plays music: it follows the music volume of the settings, every
-//   other source the effects volume (AudioSystem::setGroupVolume).
 // - stop(), switching the source or its object off and destroying it end every sound of the
 //   source, one-shots included. Giving it another clip stops the clip that played.
 #include <algorithm>
@@ -42,7 +40,6 @@ class AudioSource : public Component {
     bool loop() const { return loop_; }
     void setLoop(bool loop);
     bool playOnCreate() const { return playOnCreate_; }
-    bool isMusic() const { return music_; }
     float minDistance() const { return minDistance_; }
     float maxDistance() const { return maxDistance_; }
     void setHearingRange(float minDistance, float maxDistance);
@@ -70,7 +67,6 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnCreate_ = true;
-    bool music_ = false;
     float minDistance_ = 1;
     float maxDistance_ = 0;
     bool enabledBefore_ = false;

@@ -50,19 +50,8 @@ float AudioSystem::loudness(std::string_view clip) const {
     return loudest;
 }
 
-float AudioSystem::heardVolume(const Voice& v) const {
-    return v.owner->volume() * v.volumeScale * v.owner->distanceGain() *
-           groupVolume(v.owner->isMusic() ? SoundGroup::Music : SoundGroup::Effects);
-}
-
-void AudioSystem::setGroupVolume(SoundGroup group, float volume) {
-    groupVolume_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
-    for (Voice& v : voices_) {
-        const float heard = heardVolume(v);
-        if (std::abs(heard - v.heard) < 1e-6f) continue;
-        v.heard = heard;
-        backend_->setVolume(v.id, heard);
-    }
+float AudioSystem::heardVolume(const Voice& v) {
+    return v.owner->volume() * v.volumeScale * v.owner->distanceGain();
 }
 
 VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale,

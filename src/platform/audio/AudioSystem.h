@@ -37,9 +37,6 @@ struct SoundEvent {
     bool oneShot = false;
 };
 
-// The two volumes a player sets apart: music, and everything else.
-enum class SoundGroup { Music, Effects };
-
 class AudioSystem : public EngineService {
 public:
     // Without a back-end the system is silent (SilentAudioBackend).
@@ -49,9 +46,6 @@ public:
     AudioBackend& backend() { return *backend_; }
     void setMuted(bool muted);
     bool muted() const { return muted_; }
-    // 0...1 (clamped), 1 at first; every voice of the group follows at once.
-    void setGroupVolume(SoundGroup group, float volume);
-    float groupVolume(SoundGroup group) const { return groupVolume_[size_t(group)]; }
 
     std::shared_ptr<const AudioClip> clip(std::string_view name);
 
@@ -91,7 +85,7 @@ private:
     };
     bool loops(const Voice& v) const;
     void tell(SoundEvent::Kind kind, const Voice& v) const;
-    float heardVolume(const Voice& v) const;
+    static float heardVolume(const Voice& v);
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
@@ -100,7 +94,6 @@ private:
     VoiceId nextVoice_ = 1;
     Handle<AudioListener> listener_;
     bool muted_ = false;
-    float groupVolume_[2] = {1, 1};
     std::vector<SoundListener> listeners_;
 };
 

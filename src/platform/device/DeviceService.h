@@ -1,7 +1,6 @@
 #pragma once
 // The device as an engine service, so game components reach it with
-// engine().service<DeviceService>(): the system's language, the browser, quitting, and how many
-// frames a second the window draws at most.
+// engine().service<DeviceService>(): the system's language, the browser, quitting.
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -19,15 +18,11 @@ public:
     void openWebAddress(const std::string& url);
     void quit() { engine_.requestQuit(); }
     void setOpensBrowser(bool on) { opensBrowser_ = on; }
-    // Frames per second at most, 0 for no cap; the window follows a change from its next frame.
-    double frameRateCap() const { return frameRateCap_; }
-    void setFrameRateCap(double cap) { frameRateCap_ = cap > 0 ? cap : 0; }
 
 private:
     Engine& engine_;
     std::string systemLanguage_;
     bool opensBrowser_ = true;
-    double frameRateCap_ = 60;
 };
 
 } // namespace lv

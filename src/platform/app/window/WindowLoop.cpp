@@ -8,7 +8,6 @@
 #include "platform/app/window/WindowFocus.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/device/DeviceService.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -87,19 +86,9 @@ int WindowLoop::run() {
     // A display that paces swaps at or below the cap needs no sleep; a sleep on top of it would
     // make frames miss their refresh now and then.
     const int refresh = window_.refreshRate();
-    Clock::duration frameLength{};
-    double cap = -1;
-    // The game's settings may change the cap while it runs.
-    auto* device = host_.engine().service<DeviceService>();
-    auto pace = [&] {
-        const double wanted = device ? device->frameRateCap() : settings_.frameCap;
-        if (wanted == cap) return;
-        cap = wanted;
-        const bool pacedByDisplay = window_.hasVsync() && refresh > 0 && refresh <= cap + 0.5;
-        frameLength = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(cap > 0 && !pacedByDisplay ? 1.0 / cap : 0.0));
-    };
-    pace();
+    const bool pacedByDisplay = window_.hasVsync() && refresh > 0 && refresh <= settings_.frameCap + 0.5;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        settings_.frameCap > 0 && !pacedByDisplay ? 1.0 / settings_.frameCap : 0.0));
     // The first frame advances by one frame's length rather than by zero.
     Clock::time_point last =
         Clock::now() - (frameLength.count() ? frameLength : std::chrono::milliseconds(16));
@@ -123,7 +112,6 @@ int WindowLoop::run() {
         last = start;
         host_.frame(delta);
         if (host_.finished()) break;
-        pace();
         // A scene that became active in this frame has not begun yet: the screen keeps the
         // last picture until the scene has set itself up.
         if (host_.engine().drawThisFrame()) {
