@@ -7,6 +7,7 @@
 #ifdef LV_HAS_AUTOPLAY
 #include "autoplay/Autoplay.h"
 #endif
+#include "localization/TextTableCheck.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/PlatformModules.h"
@@ -32,6 +33,8 @@ int validate(const lv::AppOptions& options) {
     lv::addPlatformAssetKinds(content);
     auto problems = content.validateAll();
     for (auto& p : lv::checkPlatformAssets(content))
+        problems.push_back(std::move(p));
+    for (auto& p : lv::checkTextTable(content))
         problems.push_back(std::move(p));
     for (const auto& p : problems)
         std::cout << p.text() << '\n';

@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSceneManager.h"
 #include "flow/ImageTint.h"
+#include "flow/PlayerSettings.h"
 #include "flow/PuzzleUISound.h"
 #include "flow/SaveManager.h"
 #include "flow/Sliders.h"
@@ -33,6 +34,7 @@ void registerFlowComponents(ComponentRegistry& registry) {
     registry.add<About>();
     registry.add<Sliders>();
     registry.add<FpsViewer>();
+    registry.add<PlayerSettings>();
 }
 
 } // namespace lv

@@ -6,7 +6,7 @@
 namespace lv {
 
 void SplashScreen::describe(TypeBuilder<SplashScreen>& type) {
-    type.LV_FIELD(nextScene).LV_FIELD(seconds);
+    type.LV_FIELD(nextScene).sceneIndex().LV_FIELD(seconds).within(0, 3600);
 }
 
 void SplashScreen::onBegin() {

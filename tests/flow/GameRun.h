@@ -3,11 +3,13 @@
 // a scripted input at a fixed frame delta of 1/60 s. Several runs on one GameRun share the data
 // folder, so a later run finds what an earlier one saved.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/app/AppOptions.h"
@@ -10,7 +11,8 @@ namespace {
 bool toDouble(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    // "nan" and "inf" parse, but no run could end on them.
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 template <class T> bool toInt(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderAssetCheck.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/Joysticks.h"
 #include "platform/ui/UiRegistration.h"
@@ -37,6 +38,8 @@ void addPlatformAssetKinds(Content& content) {
 std::vector<ContentProblem> checkPlatformAssets(const Content& content) {
     std::vector<ContentProblem> problems = checkAnimationAssets(content);
     for (ContentProblem& p : checkAudioAssets(content))
+        problems.push_back(std::move(p));
+    for (ContentProblem& p : checkRenderAssets(content))
         problems.push_back(std::move(p));
     return problems;
 }

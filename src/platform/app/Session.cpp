@@ -1,10 +1,12 @@
 #include "platform/app/Session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/app/PlatformModules.h"
 #include "platform/app/Trace.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/FrameRateCap.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceService.h"
 #include "platform/input/InputRecorder.h"
@@ -12,6 +14,7 @@
 #include "platform/input/ScriptPlayer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Joysticks.h"
 
 #ifndef LV_DEFAULT_CONTENT_DIR
 #define LV_DEFAULT_CONTENT_DIR "content"
@@ -72,6 +75,7 @@ bool Session::start() {
     const std::filesystem::path data =
         options_.dataDir.empty() ? defaultDataFolder("Lanternvale") : std::filesystem::path(options_.dataDir);
     e.addService(std::make_unique<Storage>(data, log));
+    e.addService(std::make_unique<FrameRateCap>(options_.fpsCap));
     auto* device = e.addService(std::make_unique<DeviceService>(
         e, options_.systemLanguage.empty() ? systemLanguage() : options_.systemLanguage));
     device->setOpensBrowser(!options_.headless);
@@ -112,6 +116,13 @@ bool Session::start() {
 
 bool Session::playScript() {
     ParsedScript script = loadInputScript(options_.inputScript);
+    for (const ScriptEvent& e : script.events)
+        if (const auto* push = std::get_if<JoystickPush>(&e.action);
+            push && !Joysticks::isKnownName(push->name))
+            script.problems.push_back({e.line, "unknown joystick \"" + push->name + "\" (expected one of " +
+                                                   Joysticks::knownNames() + ")"});
+    std::stable_sort(script.problems.begin(), script.problems.end(),
+                     [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
     if (!script.problems.empty()) {
         for (const ScriptProblem& p : script.problems)
             engine_->log().error(describeProblem(options_.inputScript, p));

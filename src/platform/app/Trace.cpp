@@ -14,6 +14,9 @@ namespace lv {
 namespace {
 
 constexpr const char* kTimeScale = "time.scale";
+// Names and log text may hold any bytes (a broken content file, a preference value): the trace
+// writes them with U+FFFD in place of what is not UTF-8 rather than stopping the game.
+constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 
 // Rounded so the trace reads well; still exact to the microsecond.
 double roundedTime(double t) {
@@ -28,7 +31,8 @@ double rounded(double v, double places) {
 }
 
 std::string vectorValue(const glm::vec3& v, double places) {
-    return nlohmann::json::array({rounded(v.x, places), rounded(v.y, places), rounded(v.z, places)}).dump();
+    return nlohmann::json::array({rounded(v.x, places), rounded(v.y, places), rounded(v.z, places)})
+        .dump(-1, ' ', false, kReplaceBadBytes);
 }
 
 // "Path:Transform.<name>", or "" when the name is not one of them.
@@ -55,7 +59,7 @@ std::string parameterValue(const Animator& animator, const std::string& name) {
     if (!animator.readParameter(name, type, value)) return "";
     switch (type) {
     case ParameterType::Float:
-        return nlohmann::json(rounded(value.number, 4)).dump();
+        return nlohmann::json(rounded(value.number, 4)).dump(-1, ' ', false, kReplaceBadBytes);
     case ParameterType::Int:
         return std::to_string(value.integer);
     case ParameterType::Bool:
@@ -84,11 +88,12 @@ bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistr
     for (std::string& w : watches)
         watches_.push_back({std::move(w), "", false});
     engine.log().addSink([this](LogLevel level, std::string_view text) {
-        line("log", nlohmann::json(std::string(text)).dump(),
+        line("log", nlohmann::json(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes),
              level == LogLevel::Info ? "" : std::string(",\"level\":\"") + logLevelName(level) + "\"");
     });
     engine.onSceneActivated([this](const SceneInfo& s) {
-        line("scene", nlohmann::json{{"index", s.index}, {"name", s.name}}.dump());
+        line("scene",
+             nlohmann::json{{"index", s.index}, {"name", s.name}}.dump(-1, ' ', false, kReplaceBadBytes));
     });
     if (auto* audio = engine.service<AudioSystem>())
         audio->addListener([this](const SoundEvent& event) { soundLine(event); });
@@ -98,8 +103,9 @@ bool Trace::open(const std::string& file, Engine& engine, const ComponentRegistr
 void Trace::line(const std::string& key, const std::string& jsonValue, const std::string& extra) {
     if (!out_) return;
     const Time& t = engine_->time();
-    out_ << "{\"frame\":" << t.frame << ",\"t\":" << nlohmann::json(roundedTime(t.realTime)).dump() << ",\""
-         << key << "\":" << jsonValue << extra << "}\n";
+    out_ << "{\"frame\":" << t.frame
+         << ",\"t\":" << nlohmann::json(roundedTime(t.realTime)).dump(-1, ' ', false, kReplaceBadBytes)
+         << ",\"" << key << "\":" << jsonValue << extra << "}\n";
 }
 
 void Trace::soundLine(const SoundEvent& event) {
@@ -111,16 +117,17 @@ void Trace::soundLine(const SoundEvent& event) {
         sound["loop"] = event.loop;
         sound["volume"] = rounded(event.volume, 4);
         sound["oneShot"] = event.oneShot;
-        line("sound", sound.dump());
+        line("sound", sound.dump(-1, ' ', false, kReplaceBadBytes));
     } else {
         sound["reason"] = event.kind == SoundEvent::Kind::Ended ? "ended" : "stopped";
-        line("soundStop", sound.dump());
+        line("soundStop", sound.dump(-1, ' ', false, kReplaceBadBytes));
     }
 }
 
 // "Player/Model:PlayerControl.walkSpeed" -> the value's JSON, or null when it is not there.
 std::string Trace::readWatch(const std::string& watched) const {
-    if (watched == kTimeScale) return nlohmann::json(engine_->time().timeScale).dump();
+    if (watched == kTimeScale)
+        return nlohmann::json(engine_->time().timeScale).dump(-1, ' ', false, kReplaceBadBytes);
     const size_t colon = watched.rfind(':');
     const size_t dot = watched.find('.', colon);
     SceneObject* o = engine_->findByPath(watched.substr(0, colon));
@@ -139,7 +146,7 @@ std::string Trace::readWatch(const std::string& watched) const {
         if (c->typeName() != type) continue;
         const ComponentType* info = registry_->typeOf(*c);
         const FieldInfo* f = info ? info->field(field) : nullptr;
-        if (f) return f->write(*c).dump();
+        if (f) return f->write(*c).dump(-1, ' ', false, kReplaceBadBytes);
         if (field == "enabled") return c->enabled() ? "true" : "false";
         if (const auto* animator = dynamic_cast<const Animator*>(c)) {
             std::string v = parameterValue(*animator, field);
@@ -155,7 +162,7 @@ void Trace::endFrame() {
         if (w.seen && now == w.last) continue;
         w.seen = true;
         w.last = now;
-        line("watch", nlohmann::json(w.watched).dump(), ",\"value\":" + now);
+        line("watch", nlohmann::json(w.watched).dump(-1, ' ', false, kReplaceBadBytes), ",\"value\":" + now);
     }
     out_.flush();
 }

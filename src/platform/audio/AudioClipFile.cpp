@@ -1,25 +1,26 @@
 #include "platform/audio/AudioClipFile.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/audio/OggFile.h"
 #include "platform/audio/SoundDescriptionFile.h"
 #include "platform/audio/WavFile.h"
+#include "platform/content/JsonFile.h"
 
 namespace lv {
 
 namespace {
 
-std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, ContentFileReader& reader) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reader.problem("/", "cannot open the file");
+using Decoder = std::shared_ptr<AudioClip> (*)(std::string_view, WavProblem&);
+
+std::shared_ptr<AudioClip> loadRecording(const std::filesystem::path& file, Decoder decode,
+                                         ContentFileReader& reader) {
+    std::string error;
+    auto bytes = readRegularFile(file, error);
+    if (!bytes) {
+        reader.problem("/", error);
         return nullptr;
     }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
     WavProblem problem;
-    auto clip = decodeWav(bytes.str(), problem);
+    auto clip = decode(*bytes, problem);
     if (!clip) reader.problem("byte " + std::to_string(problem.offset), problem.reason);
     return clip;
 }
@@ -38,8 +39,10 @@ std::shared_ptr<AudioClip> synthesise(const std::filesystem::path& file, Content
 } // namespace
 
 std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& file, ContentFileReader& reader) {
-    std::shared_ptr<AudioClip> clip =
-        file.extension() == ".wav" ? loadWav(file, reader) : synthesise(file, reader);
+    const auto type = file.extension();
+    std::shared_ptr<AudioClip> clip = type == ".wav"   ? loadRecording(file, decodeWav, reader)
+                                      : type == ".ogg" ? loadRecording(file, decodeOgg, reader)
+                                                       : synthesise(file, reader);
     if (clip) clip->name = file.stem().string();
     return clip;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Clip files of the asset kind "clip" in content/sounds/: a recording (.wav, see WavFile.h) or a
-// description to synthesise (.json, see SoundDescriptionFile.h).
+// Clip files of the asset kind "clip" in content/sounds/: a recording (.wav, see WavFile.h; .ogg,
+// see OggFile.h) or a description to synthesise (.json, see SoundDescriptionFile.h).
 #include <filesystem>
 #include <memory>
 

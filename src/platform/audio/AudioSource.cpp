@@ -17,7 +17,8 @@ void AudioSource::describe(TypeBuilder<AudioSource>& type) {
         .field("loop", &Self::loop_)
         .field("playOnCreate", &Self::playOnCreate_)
         .field("minDistance", &Self::minDistance_)
-        .field("maxDistance", &Self::maxDistance_);
+        .field("maxDistance", &Self::maxDistance_)
+        .field("music", &Self::music_);
 }
 
 AudioSystem* AudioSource::system() const {
@@ -47,6 +48,11 @@ void AudioSource::setPitch(float pitch) {
 
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
+    changed();
+}
+
+void AudioSource::setMusic(bool music) {
+    music_ = music;
     changed();
 }
 

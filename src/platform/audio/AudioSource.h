@@ -13,6 +13,8 @@
 //   minDistance of the listener (AudioListener.h) it plays at its volume, beyond maxDistance it is
 //   silent, and in between it fades linearly. maxDistance 0 (the default) is heard the same
 //   everywhere, as music and the interface are.
+// - music marks the source as music (the area's and the title's themes); every other source is an
+//   effect. The two groups follow their own volume of the mix (AudioSystem.h).
 // - stop(), switching the source or its object off and destroying it end every sound of the
 //   source, one-shots included. Giving it another clip stops the clip that played.
 #include <algorithm>
@@ -46,6 +48,8 @@ class AudioSource : public Component {
     // How much of its volume reaches the listener from where it is (1 without a range).
     float distanceGain() const;
     void setPlayOnCreate(bool on) { playOnCreate_ = on; }
+    bool music() const { return music_; }
+    void setMusic(bool music);
 
     // From the start, also when it was playing.
     void play();
@@ -67,6 +71,7 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnCreate_ = true;
+    bool music_ = false;
     float minDistance_ = 1;
     float maxDistance_ = 0;
     bool enabledBefore_ = false;

@@ -50,8 +50,28 @@ float AudioSystem::loudness(std::string_view clip) const {
     return loudest;
 }
 
-float AudioSystem::heardVolume(const Voice& v) {
-    return v.owner->volume() * v.volumeScale * v.owner->distanceGain();
+float AudioSystem::heardVolume(const Voice& v) const {
+    const float group = v.owner->music() ? musicVolume_ : effectsVolume_;
+    return v.owner->volume() * v.volumeScale * v.owner->distanceGain() * group;
+}
+
+void AudioSystem::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    remix();
+}
+
+void AudioSystem::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    remix();
+}
+
+void AudioSystem::remix() {
+    for (Voice& v : voices_) {
+        const float heard = heardVolume(v);
+        if (heard == v.heard) continue;
+        v.heard = heard;
+        backend_->setVolume(v.id, heard);
+    }
 }
 
 VoiceId AudioSystem::start(AudioSource& owner, std::shared_ptr<const AudioClip> clip, float volumeScale,

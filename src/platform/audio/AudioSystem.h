@@ -7,6 +7,10 @@
 // does not touch sound: with the game paused (time scale 0) music and effects play on.
 // Muting (the window lost focus) silences the output while voices keep their time.
 //
+// The mix: every source is music (its `music` flag) or an effect, and each group has a volume
+// of its own (0...1, the player's settings) that every voice of the group is heard at, on top of
+// its source's volume. A change reaches the voices already sounding at once.
+//
 // Clips are loaded by name from the Content service and kept for it (see ContentAssetCache.h);
 // a missing or malformed clip is reported once and then plays nothing.
 #include <functional>
@@ -47,6 +51,12 @@ public:
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
+    // Kept within 0...1; a change is heard at once on every voice of the group.
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+
     std::shared_ptr<const AudioClip> clip(std::string_view name);
 
     // Where sources with a hearing range are heard from (AudioListener sets it).
@@ -85,7 +95,8 @@ private:
     };
     bool loops(const Voice& v) const;
     void tell(SoundEvent::Kind kind, const Voice& v) const;
-    static float heardVolume(const Voice& v);
+    float heardVolume(const Voice& v) const;
+    void remix();
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
@@ -94,6 +105,8 @@ private:
     VoiceId nextVoice_ = 1;
     Handle<AudioListener> listener_;
     bool muted_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
     std::vector<SoundListener> listeners_;
 };
 

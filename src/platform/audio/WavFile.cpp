@@ -50,8 +50,10 @@ bool readFormat(std::string_view b, size_t at, uint32_t size, Format& f, WavProb
         problem = {at + 14, std::to_string(bits) + "-bit samples; save it as 16-bit PCM"};
     else if (f.channels != 1 && f.channels != 2)
         problem = {at + 2, std::to_string(f.channels) + " channels; only mono and stereo play"};
-    else if (f.sampleRate == 0)
-        problem = {at + 4, "a sample rate of 0"};
+    else if (f.sampleRate < 1000 || f.sampleRate > 384000)
+        // int(sampleRate) of 4,000,000,000 turned negative; no sound card plays outside these.
+        problem = {at + 4,
+                   "a sample rate of " + std::to_string(f.sampleRate) + " Hz (expected 1000 to 384000)"};
     else if (f.blockAlign != f.channels * 2)
         problem = {at + 12, "a block size that does not match the channels"};
     else

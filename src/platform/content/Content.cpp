@@ -83,15 +83,26 @@ Content::Content(Engine& engine, fs::path root, const ComponentRegistry& registr
         impl_->buildListProblems.push_back({"build.json", "/scenes", "expected a list of scenes"});
         return;
     }
+    if (scenes->empty())
+        impl_->buildListProblems.push_back({"build.json", "/scenes", "the list of scenes is empty"});
     for (size_t i = 0; i < scenes->size(); ++i) {
         const auto& s = (*scenes)[i];
-        if (!s.is_object() || !s.contains("file") || !s["file"].is_string()) {
-            impl_->buildListProblems.push_back(
-                {"build.json", jsonPointerAppend("/scenes", i), "expected {\"name\": ..., \"file\": ...}"});
+        const std::string at = jsonPointerAppend("/scenes", i);
+        if (!s.is_object() || !s.contains("file") || !s["file"].is_string() ||
+            (s.contains("name") && !s["name"].is_string())) {
+            impl_->buildListProblems.push_back({"build.json", at, "expected {\"name\": ..., \"file\": ...}"});
             impl_->scenes.push_back({"", ""});
             continue;
         }
         const std::string file = s["file"].get<std::string>();
+        // A scene file lives inside the content folder: an absolute path or one that climbs out
+        // would let the build list read any file on the machine.
+        if (!isContainedRelativePath(file)) {
+            impl_->buildListProblems.push_back(
+                {"build.json", at + "/file", "a scene file is a path inside the content folder"});
+            impl_->scenes.push_back({"", ""});
+            continue;
+        }
         const std::string name = s.value("name", fs::path(file).stem().string());
         impl_->scenes.push_back({name, file});
     }
@@ -130,11 +141,8 @@ std::vector<std::string> Content::assetNames(std::string_view kind) const {
 std::optional<std::string> Content::readText(std::string_view name) const {
     auto path = assetPath("text", name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    return readRegularFile(*path, error);
 }
 
 // --- Templates
@@ -252,6 +260,11 @@ std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
         return nullptr;
     }
     const SceneEntry& entry = impl_->scenes[size_t(index)];
+    if (entry.file.empty()) {
+        error = "build.json: " + jsonPointerAppend("/scenes", size_t(index)) +
+                ": the entry names no usable scene file";
+        return nullptr;
+    }
     std::string parseError;
     auto body = readJsonFile(root_ / entry.file, parseError);
     if (!body) {

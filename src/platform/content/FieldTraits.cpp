@@ -1,6 +1,8 @@
 #include "platform/content/FieldTraits.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <map>
 
 namespace lv {
@@ -38,6 +40,12 @@ std::string jsonTypeName(const nlohmann::json& j) {
     return "an object";
 }
 
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 bool readNumber(const nlohmann::json& j, double& out, ReadContext& ctx) {
     if (!j.is_number()) {
         ctx.error("expected a number, got " + jsonTypeName(j));
@@ -60,6 +68,10 @@ bool readFloats(const nlohmann::json& j, float* out, int n, ReadContext& ctx) {
     for (int i = 0; i < n; ++i) {
         double d;
         if (!readNumber(j[size_t(i)], d, ctx)) return false;
+        if (std::abs(d) > double(std::numeric_limits<float>::max())) {
+            ctx.error("a number too large for the game (" + std::to_string(d) + ")");
+            return false;
+        }
         tmp[i] = float(d);
     }
     for (int i = 0; i < n; ++i)

@@ -1,12 +1,15 @@
 #pragma once
 // How a field of each C++ type is read from and written to content JSON. Specialise FieldTraits<T>
 // for a new kind (audio clips and pictures do) with kind(), read() and write().
+#include <cmath>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +38,8 @@ public:
     virtual bool hasAsset(std::string_view kind, std::string_view name) = 0;
     // The registry the loader builds with, for fields that name operations; null when unknown.
     virtual const ComponentRegistry* registry() const { return nullptr; }
+    // How many scenes the build list holds, when the loader knows it.
+    virtual std::optional<int> sceneCount() const { return std::nullopt; }
 };
 
 // Member names of enums, registered with ComponentRegistry::addEnum.
@@ -49,6 +54,7 @@ namespace detail {
 std::string jsonTypeName(const nlohmann::json& j);
 bool readNumber(const nlohmann::json& j, double& out, ReadContext& ctx);
 bool readFloats(const nlohmann::json& j, float* out, int n, ReadContext& ctx);
+std::string shortNumber(double v); // 100000, 0.5: as content would write it
 glm::vec4 parseColour(const nlohmann::json& j, ReadContext& ctx, bool& ok);
 // "Path/To/Object" or "Path/To/Object:Type"
 void splitComponentPath(const std::string& ref, std::string& path, std::string& type);
@@ -71,8 +77,14 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static void read(const nlohmann::json& j, T& v, ReadContext& ctx) {
         double d;
         if (!detail::readNumber(j, d, ctx)) return;
+        // Out of the type's range the cast is undefined: 1e10 read as an int showed -2147483648.
+        if (d < double(std::numeric_limits<T>::lowest()) || d > double(std::numeric_limits<T>::max()))
+            return ctx.error(std::string("a number too large for the game (") +
+                             (std::is_integral_v<T> ? "whole numbers fit in " : "numbers fit in ") +
+                             detail::shortNumber(double(std::numeric_limits<T>::lowest())) + " ... " +
+                             detail::shortNumber(double(std::numeric_limits<T>::max())) + ")");
         if constexpr (std::is_integral_v<T>) {
-            if (d != double(static_cast<long long>(d))) return ctx.error("expected a whole number");
+            if (d != std::floor(d)) return ctx.error("expected a whole number");
         }
         v = static_cast<T>(d);
     }

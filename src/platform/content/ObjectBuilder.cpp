@@ -12,6 +12,11 @@ namespace lv {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// A file (with every template it copies) builds at most this many objects, nested at most this
+// deep. Real scenes stay far below both; a template holding several copies of itself, or a file of
+// thousands of nested children, would otherwise take all the memory and the stack.
+constexpr size_t kMaxObjects = 50000;
+constexpr int kMaxNesting = 200;
 
 struct TransparentHash {
     using is_transparent = void;
@@ -106,6 +111,22 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* pare
         file_ = savedFile;
         return nullptr;
     }
+    if (tooMany_ || nesting_ >= kMaxNesting || objectCount_ >= kMaxObjects) {
+        if (!tooMany_)
+            error(nesting_ >= kMaxNesting ? "objects nest too deep (at most " + std::to_string(kMaxNesting) +
+                                                " levels, templates included)"
+                                          : "too many objects (at most " + std::to_string(kMaxObjects) +
+                                                ", templates included; a template that copies itself?)");
+        tooMany_ = true;
+        file_ = savedFile;
+        return nullptr;
+    }
+    ++objectCount_;
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(++d) {}
+        ~Nesting() { --depth; }
+    } nesting(nesting_);
     SceneObject* o = nullptr;
     if (auto t = entry.find("template"); t != entry.end()) {
         // An instance: build the template's tree, then apply this entry's own keys on top of its root.

@@ -39,6 +39,9 @@ public:
     void deferObject(std::string path, std::function<std::string(SceneObject*)> assign) override;
     bool hasAsset(std::string_view kind, std::string_view name) override;
     const ComponentRegistry* registry() const override { return &registry_; }
+    std::optional<int> sceneCount() const override {
+        return assets_ ? std::optional<int>(assets_->sceneCount()) : std::nullopt;
+    }
 
 private:
     struct Deferred {
@@ -62,6 +65,9 @@ private:
     std::string file_, ptr_;
     SceneObject* base_ = nullptr;
     int templateDepth_ = 0;
+    int nesting_ = 0;
+    size_t objectCount_ = 0;
+    bool tooMany_ = false; // reported once; nothing more is built
     bool skipScenePaths_ = false;
 };
 

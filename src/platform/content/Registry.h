@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -76,6 +77,38 @@ public:
             return FieldTraits<M>::write(static_cast<const T&>(c).*member);
         };
         type_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // Bounds for the field just added: a number outside lo...hi (or any number in a list) is a
+    // content error. For counts and sizes a running game would otherwise try to honour.
+    TypeBuilder& within(double lo, double hi) {
+        FieldInfo& f = type_.fields.back();
+        f.read = [read = std::move(f.read), lo, hi](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+            auto outside = [&](const nlohmann::json& v) {
+                return v.is_number() && !(v.get<double>() >= lo && v.get<double>() <= hi);
+            };
+            bool bad = outside(j);
+            if (j.is_array())
+                for (const nlohmann::json& e : j)
+                    bad = bad || outside(e);
+            if (bad)
+                return ctx.error("expected a number from " + detail::shortNumber(lo) + " to " +
+                                 detail::shortNumber(hi));
+            read(c, j, ctx);
+        };
+        return *this;
+    }
+    // The field just added is an index into the build list: one the build list lacks is a content
+    // error wherever the loader knows the list.
+    TypeBuilder& sceneIndex() {
+        FieldInfo& f = type_.fields.back();
+        f.read = [read = std::move(f.read)](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+            const std::optional<int> count = ctx.sceneCount();
+            if (count && j.is_number() && !(j.get<double>() >= 0 && j.get<double>() < *count))
+                return ctx.error("there is no scene " + detail::shortNumber(j.get<double>()) +
+                                 " in build.json (" + std::to_string(*count) + " scenes)");
+            read(c, j, ctx);
+        };
         return *this;
     }
     template <class C> TypeBuilder& op(std::string name, void (C::*fn)()) {

@@ -1,5 +1,8 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/content/JsonFile.h"
+#include "platform/input/KeyName.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -121,7 +124,10 @@ void readJoystick(Fields& f, double t, std::vector<ScriptEvent>& out) {
 }
 
 void readKey(Fields& f, double t, std::vector<ScriptEvent>& out) {
-    std::string key = f.text("key");
+    std::string key = normalizedKeyName(f.text("key"));
+    if (!isKnownKeyName(key))
+        throw BadLine{"unknown key \"" + key +
+                      "\" (a character such as \"a\", or a named key such as \"space\")"};
     out.push_back({t, 0, InputEvent::keyEvent(f.boolean("down"), std::move(key))});
 }
 
@@ -207,6 +213,7 @@ std::string jsonError(const json::parse_error& e) {
     // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 1, ": keep the column on.
     std::string what = e.what();
     const auto at = what.find("column");
+    if (const auto last = what.find("; last read:"); last != std::string::npos) what.resize(last);
     return "bad JSON: " + (at == std::string::npos ? what : what.substr(at));
 }
 
@@ -278,6 +285,11 @@ ParsedScript parseInputScript(std::string_view text) {
                 line = json::parse(raw);
             } catch (const json::parse_error& e) {
                 throw BadLine{jsonError(e)};
+            } catch (const json::exception& e) {
+                // A number too large for a double, say.
+                std::string what = e.what();
+                throw BadLine{"bad JSON: " +
+                              what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2)};
             }
             if (!line.is_object())
                 throw BadLine{"a line must be a JSON object, got " + std::string(line.type_name())};
@@ -302,15 +314,14 @@ ParsedScript parseInputScript(std::string_view text) {
 }
 
 ParsedScript loadInputScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    auto text = readRegularFile(file, error);
+    if (!text) {
         ParsedScript failed;
-        failed.problems.push_back({0, "cannot read the file"});
+        failed.problems.push_back({0, "cannot read the script: " + error});
         return failed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseInputScript(text.str());
+    return parseInputScript(*text);
 }
 
 std::string describeProblem(std::string_view source, const ScriptProblem& problem) {

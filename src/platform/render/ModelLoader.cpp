@@ -7,6 +7,8 @@
 #include <glm/mat4x4.hpp>
 #include <tiny_gltf.h>
 
+#include "platform/content/JsonFile.h"
+
 namespace lv {
 
 namespace {
@@ -204,16 +206,58 @@ void addNode(const tinygltf::Model& model, int index, const glm::mat4& parent, i
         addNode(model, child, world, depth + 1, out);
 }
 
+// A model may read only files in its own folder (its buffers, beside it), never a path that
+// climbs out of it, and only regular files of bounded size.
+struct ModelFolder {
+    std::filesystem::path root;
+    bool contains(const std::string& file) const {
+        std::error_code ec;
+        const auto full = std::filesystem::weakly_canonical(file, ec);
+        if (ec) return false;
+        const auto rel = full.lexically_relative(root);
+        return !rel.empty() && isContainedRelativePath(rel.string());
+    }
+};
+
+bool modelFileExists(const std::string& file, void* folder) {
+    std::error_code ec;
+    return static_cast<ModelFolder*>(folder)->contains(file) && std::filesystem::is_regular_file(file, ec);
+}
+
+std::string keepPath(const std::string& file, void*) {
+    return file;
+}
+
+bool readModelFile(std::vector<unsigned char>* out, std::string* err, const std::string& file, void* folder) {
+    if (!static_cast<ModelFolder*>(folder)->contains(file)) {
+        if (err) *err += "'" + file + "' is outside the model's folder\n";
+        return false;
+    }
+    std::string error;
+    auto bytes = readRegularFile(file, error);
+    if (!bytes) {
+        if (err) *err += "'" + file + "': " + error + "\n";
+        return false;
+    }
+    out->assign(bytes->begin(), bytes->end());
+    return true;
+}
+
 } // namespace
 
 std::optional<ModelData> loadModel(const std::filesystem::path& file, std::string& error) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model model;
     std::string err, warn;
+    std::error_code ec;
+    ModelFolder folder{std::filesystem::weakly_canonical(file, ec).parent_path()};
+    loader.SetFsCallbacks({&modelFileExists, &keepPath, &readModelFile, nullptr, &folder});
     const bool binary = file.extension() == ".glb";
     const bool ok = binary ? loader.LoadBinaryFromFile(&model, &err, &warn, file.string())
                            : loader.LoadASCIIFromFile(&model, &err, &warn, file.string());
     if (!ok) {
+        while (!err.empty() && (err.back() == '\n' || err.back() == ' '))
+            err.pop_back();
         error = file.string() + ": " + (err.empty() ? "could not be read as glTF" : err);
         return std::nullopt;
     }

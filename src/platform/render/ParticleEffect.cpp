@@ -12,9 +12,13 @@
 namespace lv {
 
 void ParticleEffect::describe(TypeBuilder<ParticleEffect>& type) {
+    // Bounds keep a typing slip in content from asking for billions of particles.
     type.LV_FIELD(rate)
+        .within(0, 10000)
         .LV_FIELD(burstCount)
+        .within(0, 10000)
         .LV_FIELD(lifetime)
+        .within(0, 3600)
         .LV_FIELD(startSpeed)
         .LV_FIELD(spreadAngle)
         .LV_FIELD(radius)
@@ -24,8 +28,10 @@ void ParticleEffect::describe(TypeBuilder<ParticleEffect>& type) {
         .LV_FIELD(startColour)
         .LV_FIELD(endColour)
         .LV_FIELD(maxParticles)
+        .within(0, 10000)
         .LV_FIELD(looping)
         .LV_FIELD(duration)
+        .within(0, 3600)
         .LV_FIELD(playOnCreate)
         .LV_FIELD(destroyWhenDone)
         .LV_FIELD(seed)

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
 #include "platform/content/FieldTraits.h"
+#include "platform/content/JsonFile.h"
 
 namespace lv {
 
@@ -50,8 +52,10 @@ float distance(const Shape& s, glm::vec2 p) {
 bool readNumber(const nlohmann::json& d, const char* key, float& out, float min, std::string& error) {
     if (!d.contains(key)) return true;
     const nlohmann::json& v = d[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min) {
-        error = std::string("/") + key + ": expected a number of at least " + std::to_string(int(min));
+    constexpr double kMost = 4096; // no picture is larger, so no radius or border need be
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min ||
+        v.get<double>() > kMost) {
+        error = std::string("/") + key + ": expected a number from " + std::to_string(int(min)) + " to 4096";
         return false;
     }
     out = v.get<float>();
@@ -75,8 +79,8 @@ std::optional<Image> drawPictureDescription(const nlohmann::json& d, std::string
     s.kind = d["shape"].get<std::string>();
     const nlohmann::json size = d.value("size", nlohmann::json());
     if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
-        !size[1].is_number_integer() || size[0].get<int>() < 1 || size[1].get<int>() < 1 ||
-        size[0].get<int>() > 4096 || size[1].get<int>() > 4096) {
+        !size[1].is_number_integer() || size[0].get<int64_t>() < 1 || size[1].get<int64_t>() < 1 ||
+        size[0].get<int64_t>() > 4096 || size[1].get<int64_t>() > 4096) {
         error = "/size: expected [width, height] in whole pixels from 1 to 4096";
         return std::nullopt;
     }
@@ -124,23 +128,40 @@ std::optional<Image> drawPictureDescription(const nlohmann::json& d, std::string
 
 std::optional<Image> loadPicture(const std::filesystem::path& file, std::string& error) {
     if (file.extension() == ".json") {
-        std::ifstream in(file);
-        if (!in) {
-            error = file.string() + ": cannot be opened";
-            return std::nullopt;
-        }
-        const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-        if (d.is_discarded()) {
-            error = file.string() + ": is not valid JSON";
-            return std::nullopt;
-        }
         std::string what;
-        auto img = drawPictureDescription(d, what);
+        const auto d = readJsonFile(file, what);
+        if (!d) {
+            error = file.string() + ": " + what;
+            return std::nullopt;
+        }
+        auto img = drawPictureDescription(*d, what);
         if (!img) error = file.string() + ": " + what;
         return img;
     }
+    std::string what;
+    const auto bytes = readRegularFile(file, what);
+    if (!bytes) {
+        error = file.string() + ": " + what;
+        return std::nullopt;
+    }
+    if (bytes->size() > size_t(std::numeric_limits<int>::max())) {
+        error = file.string() + ": the file is too large";
+        return std::nullopt;
+    }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
+    // The header is checked first: a picture that claims to be vast would be allocated in full.
+    if (!stbi_info_from_memory(data, int(bytes->size()), &w, &h, &channels)) {
+        error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "is not a picture");
+        return std::nullopt;
+    }
+    if (w > 8192 || h > 8192) {
+        error = file.string() + ": the picture is " + std::to_string(w) + "x" + std::to_string(h) +
+                " pixels (at most 8192x8192)";
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                            int(bytes->size()), &w, &h, &channels, 4);
     if (!pixels) {
         error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot be read");
         return std::nullopt;

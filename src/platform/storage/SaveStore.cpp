@@ -118,9 +118,10 @@ std::int32_t SaveStore::loadInt(const std::string& key) const {
 
 void SaveStore::saveInt(std::int32_t value, const std::string& key) {
     if (!acceptKey(key, "save")) return;
-    std::string error;
-    if (!storage::writeFileAtomically(folder_ / key, storage::encodeIntRecord(value), error))
+    std::string error, notice;
+    if (!storage::writeFileAtomically(folder_ / key, storage::encodeIntRecord(value), error, &notice))
         warn("Save store: could not save key " + printable(key) + ": " + error);
+    if (!notice.empty()) warn("Save store: key " + printable(key) + ": " + notice);
 }
 
 void SaveStore::remove(const std::string& key) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
@@ -137,7 +138,8 @@ FileContents readWholeFile(const std::filesystem::path& path, std::size_t maxByt
     return result;
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                         std::string* notice) {
     const std::filesystem::path folder = target.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -148,13 +150,31 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
         }
     }
 
-    const std::filesystem::path temp = tempPathFor(target);
+    std::filesystem::path temp = tempPathFor(target);
+    int opened = -1;
     // A leftover from a crash may be anything (even a link elsewhere); start from a fresh file.
-    if (const int err = unlinkIfPresent(temp)) {
+    if (const int err = unlinkIfPresent(temp); err == EISDIR || err == EPERM) {
+        // A folder where the temporary file goes: it may hold someone's files, so it stays, and the
+        // save goes through a temporary file of its own beside it.
+        std::string pattern = temp.string() + ".XXXXXX";
+        const int made = ::mkstemp(pattern.data());
+        if (made < 0) {
+            error = "a folder " + quoted(temp) +
+                    " is in the way and no other temporary file can be made: " + describeErrno(errno);
+            return false;
+        }
+        opened = made;
+        ::fchmod(made, 0644);
+        if (notice)
+            *notice = "a folder " + quoted(temp) + " is in the way of the temporary file; saved beside it";
+        temp = pattern;
+    } else if (err) {
         error = "cannot remove old temporary file " + quoted(temp) + ": " + describeErrno(err);
         return false;
+    } else {
+        opened = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     }
-    FileDescriptor fd(openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
+    FileDescriptor fd(opened);
     if (!fd.valid()) {
         error = "cannot create " + quoted(temp) + ": " + describeErrno(errno);
         return false;
@@ -188,7 +208,8 @@ bool removeFileDurably(const std::filesystem::path& target, std::string& error) 
         return false;
     }
     const std::filesystem::path temp = tempPathFor(target);
-    if (const int err = unlinkIfPresent(temp)) {
+    // A folder in the temporary file's place is not ours to delete (writes go beside it).
+    if (const int err = unlinkIfPresent(temp); err && err != EISDIR && err != EPERM) {
         error = "cannot delete leftover " + quoted(temp) + ": " + describeErrno(err);
         return false;
     }

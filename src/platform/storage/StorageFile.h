@@ -23,7 +23,10 @@ FileContents readWholeFile(const std::filesystem::path& path, std::size_t maxByt
 // bytes go to "<target>tmp" in the same folder, are flushed to disk, then renamed over the target and
 // the folder entry is flushed too. Creates the folder if missing. On failure `error` names the path
 // and the cause, the target is untouched and the temporary file is removed.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+// notice, when given, tells of a problem the write worked around (a folder where its temporary
+// file goes).
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                         std::string* notice = nullptr);
 
 // Deletes `target` (a missing file is not an error) and any temporary file left beside it by a crash.
 bool removeFileDurably(const std::filesystem::path& target, std::string& error);

@@ -61,6 +61,19 @@ glm::vec2 Joysticks::keyPush(std::string_view name) const {
     return {0, 0};
 }
 
+bool Joysticks::isKnownName(std::string_view name) {
+    for (const KeySet& k : kKeySets)
+        if (name == k.name) return true;
+    return false;
+}
+
+std::string Joysticks::knownNames() {
+    std::string out;
+    for (const KeySet& k : kKeySets)
+        out += (out.empty() ? "" : ", ") + std::string(k.name);
+    return out;
+}
+
 void Joysticks::add(VirtualJoystick* joystick) {
     remove(joystick);
     active_.emplace_back(joystick);

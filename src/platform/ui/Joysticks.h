@@ -39,6 +39,9 @@ public:
     std::optional<glm::vec2> scriptedPush(std::string_view name) const;
     // W A S D for "Movement", the arrow keys for "Camera", within the unit circle.
     glm::vec2 keyPush(std::string_view name) const;
+    // The joysticks the game has (each also driven by keys); a script may push only these.
+    static bool isKnownName(std::string_view name);
+    static std::string knownNames(); // "Movement, Camera"
 
     // Joysticks join while active and enabled.
     void add(VirtualJoystick* joystick);

@@ -14,6 +14,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Session.h"
+#include "platform/app/Trace.h"
+#include "platform/content/Registry.h"
 
 using namespace lv;
 using nlohmann::json;
@@ -33,6 +35,7 @@ public:
         dir_ = mkdtemp(pattern.data());
     }
     ~TracedRun() { std::filesystem::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Runs the game headless from the command line's options; returns the trace's bytes.
     std::string run(const std::string& input, std::vector<std::string> args, const std::string& name = "a") {
@@ -156,3 +159,23 @@ TEST(TraceSound, FootstepsAndAPickUpAreHeardAndTheTraceRepeatsByteForByte) {
 }
 
 } // namespace
+
+// Log text may hold any bytes (a damaged file's name, a preference value); the trace writes them
+// as replacement characters and the game goes on, where the JSON writer used to throw.
+TEST(TraceLog, BytesThatAreNotUtf8AreWrittenAsValidJson) {
+    TracedRun dir;
+    Engine engine;
+    ComponentRegistry registry;
+    Trace trace;
+    const std::string file = dir.path("bytes.jsonl");
+    ASSERT_TRUE(trace.open(file, engine, registry, {"Bad\xFFObject:Transform.position"}));
+    engine.log().error("cannot read scenes/\xFF\xFE.json");
+    trace.endFrame();
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::vector<json> lines = linesOf(ss.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["log"], "cannot read scenes/\xEF\xBF\xBD\xEF\xBF\xBD.json");
+    EXPECT_EQ(lines[1]["watch"], "Bad\xEF\xBF\xBDObject:Transform.position");
+}

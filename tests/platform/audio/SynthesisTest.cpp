@@ -175,11 +175,11 @@ TEST(SynthesisTest, TheGamesOwnSoundsPassTheContentCheckAndAreHeard) {
         // The length is known before any sample is made, and it is the length that is made.
         const size_t frames = clip->frames();
         const bool recorded = content.assetPath("clip", name)->extension() == ".wav";
-        EXPECT_EQ(clip->pcmReady(), recorded) << "a described clip waits until its samples are wanted";
+        EXPECT_EQ(clip->pcmReady(), recorded) << "a described or compressed clip waits until it is wanted";
         EXPECT_GT(clip->duration(), 0.01);
         EXPECT_GT(peak(*clip), 0.1f);
         EXPECT_TRUE(clip->pcmReady());
-        EXPECT_EQ(clip->pcm().size(), frames);
+        EXPECT_EQ(clip->pcm().size(), frames * size_t(clip->channels));
         EXPECT_EQ(clip->frames(), frames);
     }
 }

@@ -69,6 +69,10 @@ TEST_F(ContentFixture, ATemplateThatContainsItselfIsReportedNotFollowedForever) 
     write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
     scenes({});
     const auto problems = content().validateAll();
+    // The empty build list is reported too; the loop must be among the reports.
     ASSERT_FALSE(problems.empty());
-    EXPECT_NE(problems[0].text().find("templates nest too deep"), std::string::npos) << problems[0].text();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const ContentProblem& p) {
+        return p.text().find("templates/Loop.json: /children/0/template: templates nest too deep") !=
+               std::string::npos;
+    })) << problems[0].text();
 }

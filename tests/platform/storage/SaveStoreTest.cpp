@@ -68,6 +68,21 @@ TEST_F(SaveStoreTest, WritesTheExactRecordBytes) {
     EXPECT_THAT(log.messages, IsEmpty());
 }
 
+// A folder left where the temporary file goes (by hand, or by another program) must not block
+// every later save; it may hold someone's files, so it stays.
+TEST_F(SaveStoreTest, AFolderInTheTemporaryFilesPlaceIsReportedAndTheSaveGoesBesideIt) {
+    fs::create_directories(folder / "levelToLoadtmp");
+    writeBytes(folder / "levelToLoadtmp" / "keep.txt", "mine");
+    store.saveInt(3, "levelToLoad");
+    store.saveInt(4, "levelToLoad");
+    EXPECT_EQ(SaveStore(folder, nullptr).loadInt("levelToLoad"), 4);
+    EXPECT_EQ(readBytes(folder / "levelToLoadtmp" / "keep.txt"), "mine");
+    EXPECT_THAT(log.messages, ElementsAre(HasSubstr("levelToLoadtmp"), HasSubstr("levelToLoadtmp")));
+    EXPECT_THAT(folderEntries(folder), ElementsAre("levelToLoad", "levelToLoadtmp"));
+    store.remove("levelToLoad");
+    EXPECT_FALSE(store.exists("levelToLoad"));
+}
+
 TEST_F(SaveStoreTest, ValuesRoundTripAndOverwrite) {
     for (const std::int32_t value : {0, 1, -1, 123456789, INT32_MAX, INT32_MIN}) {
         store.saveInt(value, "score");

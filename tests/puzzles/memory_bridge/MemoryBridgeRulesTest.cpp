@@ -160,7 +160,7 @@ TEST(MemoryBridgeRules, AListSlotWithoutATileIsNamedAndSkipped) {
     bool named = false;
     for (const std::string& p : run.problems())
         named = named ||
-                p.find("LooseManager: MemoryBridgeManager: mT entry 0 holds no tile") != std::string::npos;
+                p.find("LooseManager: MemoryBridgeManager: mT/0: holds no tile") != std::string::npos;
     EXPECT_TRUE(named) << ::testing::PrintToString(run.problems());
     manager->isReset = true;
     manager->startPuzzle = true;

@@ -8,6 +8,7 @@
 #include "platform/app/window/WindowFocus.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRateCap.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -84,11 +85,17 @@ void WindowLoop::takeScreenshotIfDue() {
 
 int WindowLoop::run() {
     // A display that paces swaps at or below the cap needs no sleep; a sleep on top of it would
-    // make frames miss their refresh now and then.
+    // make frames miss their refresh now and then. The cap is the player's setting, so it is read
+    // again on every turn.
     const int refresh = window_.refreshRate();
-    const bool pacedByDisplay = window_.hasVsync() && refresh > 0 && refresh <= settings_.frameCap + 0.5;
-    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-        settings_.frameCap > 0 && !pacedByDisplay ? 1.0 / settings_.frameCap : 0.0));
+    const FrameRateCap* liveCap = host_.engine().service<FrameRateCap>();
+    const auto frameLengthNow = [&] {
+        const double cap = liveCap ? liveCap->get() : settings_.frameCap;
+        const bool pacedByDisplay = window_.hasVsync() && refresh > 0 && refresh <= cap + 0.5;
+        return std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(cap > 0 && !pacedByDisplay ? 1.0 / cap : 0.0));
+    };
+    Clock::duration frameLength = frameLengthNow();
     // The first frame advances by one frame's length rather than by zero.
     Clock::time_point last =
         Clock::now() - (frameLength.count() ? frameLength : std::chrono::milliseconds(16));
@@ -119,6 +126,7 @@ int WindowLoop::run() {
             takeScreenshotIfDue();
             window_.swap();
         }
+        frameLength = frameLengthNow();
         if (frameLength.count()) std::this_thread::sleep_until(start + frameLength);
     }
     if (settings_.screenshot && !screenshotTaken_) {

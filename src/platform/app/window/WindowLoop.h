@@ -1,7 +1,8 @@
 #pragma once
 // The windowed main loop. Each turn: every SDL event goes to the live input (SdlInput) and the
 // window's own keys; the game advances by the real time since the last frame; the frame is drawn
-// at the drawable size and shown; then the loop sleeps to the frame cap, since a display without
+// at the drawable size and shown; then the loop sleeps to the frame cap (the engine's FrameRateCap,
+// which the player may change at any moment), since a display without
 // vsync (Xvfb) would otherwise spin as fast as it can.
 //
 // While the window is unfocused or minimised the game holds still (no frames advance, so no game
@@ -21,7 +22,7 @@ class Renderer;
 class Window;
 
 struct WindowLoopSettings {
-    double frameCap = 60; // frames per second at most; 0 for no cap
+    double frameCap = 60; // frames per second at most, 0 for no cap; a FrameRateCap service overrides it
     std::optional<ScreenshotRequest> screenshot;
     bool quitAfterScreenshot = true;
 };
