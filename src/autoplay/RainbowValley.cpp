@@ -13,10 +13,7 @@ Task playRainbowValley(Bot& bot) {
 }
 
 Task lightTheTree(Bot& bot) {
-    const glm::vec3 lantern = bot.where("YellowLantern");
-    co_await bot.walkTo({lantern.x, 0, lantern.z - 0.8f}, 0.15f, 20);
-    co_await bot.tap();
-    if (!bot.carrying()) throw Stuck("the yellow lantern did not come up");
+    co_await lift(bot, bot.findNamed("YellowLantern"), "the yellow lantern");
     bot.report().milestone("yellow lantern picked up", bot.now());
     const glm::vec3 tree = bot.where("Tree");
     co_await bot.walkTo({tree.x, 0, tree.z - 1.8f}, 0.15f, 20);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "autoplay/Plans.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -84,9 +86,19 @@ Task solveSimonSays(Bot& bot) {
             co_await bot.walkTo(room.at(0, 13.5f), 0.3f, 15);
             co_await bot.walkTo(room.at(0, 8.5f), 0.3f, 10);
         }
-        co_await bot.walkTo(room.at(0, 6), 0.6f, 10, [&] { return bot.inReach(); });
-        co_await bot.tap();
-        if (!bot.carrying()) throw Stuck("the Simon-Says cube did not come up");
+        // Once it is back on its pad (it flies home after each answer).
+        SceneObject* cube = bot.findNamed("SimonCube");
+        glm::vec3 last = cube ? cube->position() : glm::vec3(0);
+        co_await bot.until(
+            [&] {
+                SceneObject* c = bot.findNamed("SimonCube");
+                if (!c) return false;
+                const bool still = glm::length(c->position() - last) < 0.005f;
+                last = c->position();
+                return still;
+            },
+            10, "the Simon-Says cube to settle");
+        co_await lift(bot, bot.findNamed("SimonCube"), "the Simon-Says cube");
         // Out through the gate: the wave begins and holds the player still.
         room.forget();
         while (!bot.frozen()) {
