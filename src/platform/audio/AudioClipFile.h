@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/content/ContentFileReader.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/ContentFileReader.h"
 
 namespace lv {
 

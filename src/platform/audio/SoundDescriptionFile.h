@@ -19,8 +19,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/content/ContentFileReader.h"
 #include "platform/audio/SoundDescription.h"
+#include "platform/content/ContentFileReader.h"
 
 namespace lv {
 
