@@ -33,7 +33,9 @@ Task lift(Bot& bot, Handle<SceneObject> item, std::string what) {
         co_await bot.walkTo(at + from * (0.6f - 0.1f * float(attempt)), 0.15f, 20,
                             [&] { return bot.inReachOf(item.get()); });
         co_await bot.seconds(0.2);
-        if (bot.inReachOf(item.get())) co_await bot.tap();
+        // A tap held over a slow frame counts as a press, not a tap: tap again.
+        for (int tap = 0; tap < 4 && bot.inReachOf(item.get()) && !bot.carrying(); ++tap)
+            co_await bot.tap();
     }
     if (!bot.carrying()) throw Stuck(what + " did not come up");
     if (bot.player().currentHoldingItem.get() != item.get())
@@ -41,7 +43,8 @@ Task lift(Bot& bot, Handle<SceneObject> item, std::string what) {
 }
 
 Task setDown(Bot& bot, std::string where) {
-    co_await bot.tap();
+    for (int tap = 0; tap < 4 && bot.carrying(); ++tap)
+        co_await bot.tap();
     if (bot.carrying()) throw Stuck("what was carried would not go down " + where);
 }
 
