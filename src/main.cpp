@@ -1,8 +1,12 @@
 // lanternvale: the game's one executable. See --help and README.md.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "GameComponents.h"
+#ifdef LV_HAS_AUTOPLAY
+#include "autoplay/Autoplay.h"
+#endif
 #include "localization/TextTableCheck.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRunner.h"
@@ -97,11 +101,31 @@ int main(int argc, char** argv) {
         std::cerr << "lanternvale: no display found; running headless\n";
         options.headless = true;
     }
+    // The built-in player starts a new game: unless told where, it plays in a folder of its own,
+    // so a person's saved game is never overwritten.
+    std::filesystem::path autoplayData;
+    if (options.autoplay && options.dataDir.empty()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "lanternvale-autoplay.XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) options.dataDir = autoplayData = tmpl;
+    }
+    struct RemoveAfter {
+        std::filesystem::path dir;
+        ~RemoveAfter() {
+            std::error_code ignored;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+        }
+    } removeAfter{autoplayData};
     lv::Session session(options, lv::registerGameComponents);
+#ifdef LV_HAS_AUTOPLAY
+    session.setAutopilot(lv::autoplay::makeAutoplay);
+#endif
     if (!options.headless) session.setAudioOutput(lv::openAudioOutput);
     if (!session.start()) return session.startFailureStatus();
     try {
-        if (!options.headless) return runWindowed(session);
+        if (!options.headless) {
+            const int status = runWindowed(session);
+            return status != 0 ? status : session.exitStatus();
+        }
     } catch (const std::exception& e) {
         std::cerr << "lanternvale: cannot open the window (" << e.what() << "); running headless\n";
     }

@@ -1,6 +1,6 @@
 // The follow camera: the camera joystick turns the anchor by rotSpeed per physics step whatever
-// its deflection, the keyboard axis adds to it, and the key C or a double tap high on the screen
-// swings the anchor to the model's heading.
+// its deflection, the arrow keys turn it at the same rate (D only walks), and the key C or a double tap high
+// on the screen swings the anchor to the model's heading.
 #include <gtest/gtest.h>
 
 #include "platform/core/Euler.h"
@@ -43,14 +43,19 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraJoystick,
                                            TurnCase{"NudgeLeft", -0.3f, -3.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CameraKeys, TheArrowKeyAddsTheKeyboardAxisToItsJoystick) {
+TEST(CameraKeys, TheArrowKeyTurnsAtTheJoysticksRateAndDOnlyWalks) {
     test::TestGroundRun run;
     const uint64_t steps = run.engine().time().physicsSteps;
-    run.input().keyDown("right"); // pushes "Camera" and the "Horizontal" axis
+    run.input().keyDown("right"); // the "Horizontal" axis only
     while (run.engine().time().physicsSteps < steps + 10)
         run.frames(1);
     run.input().keyUp("right");
-    EXPECT_NEAR(anchorYaw(run), 10 * 2 * 3.6f, 1e-3f);
+    EXPECT_NEAR(anchorYaw(run), 10 * 3.6f, 1e-3f);
+    run.input().keyDown("d");
+    while (run.engine().time().physicsSteps < steps + 20)
+        run.frames(1);
+    run.input().keyUp("d");
+    EXPECT_NEAR(anchorYaw(run), 10 * 3.6f, 1e-3f) << "d walks sideways without turning";
 }
 
 TEST(CameraKeys, CSwingsTheAnchorBehindTheModel) {

@@ -10,6 +10,7 @@ struct AppOptions {
     bool headless = false;
     bool validate = false;
     bool help = false;
+    bool autoplay = false;
     int scene = 0;
     std::string contentDir;
     std::string inputScript;

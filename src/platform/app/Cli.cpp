@@ -26,6 +26,8 @@ const char* commandLineHelp() {
 Runs the game. With a display it opens a window; --headless runs without one (and without sound).
 
   --headless                 run without a window or sound device, with a fixed frame delta
+  --autoplay                 the built-in player plays a new game from the title to the ending and
+                             back, printing what it does; exits 1 if it cannot finish
   --scene N                  start from scene index N of content/build.json (default 0, the boot scene)
   --content DIR              the content folder (default: the repository's content/)
   --input FILE               play an input script (JSON lines; see README)
@@ -49,6 +51,8 @@ Runs the game. With a display it opens a window; --headless runs without one (an
   --fps-cap N                most frames per second in a window (default 60)
   --validate                 check every content file and reference, print each problem, exit
   --help                     show this text
+
+Keys and mouse: see "Controls" in README.md.
 )";
 }
 
@@ -66,6 +70,8 @@ bool parseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
         std::string v;
         if (arg == "--headless")
             o.headless = true;
+        else if (arg == "--autoplay")
+            o.autoplay = true;
         else if (arg == "--validate")
             o.validate = true;
         else if (arg == "--help" || arg == "-h")

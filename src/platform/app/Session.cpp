@@ -91,6 +91,14 @@ bool Session::start() {
         }
     }
 
+    if (options_.autoplay) {
+        if (!autopilotFactory_) {
+            log.error("--autoplay: this build has no built-in player");
+            return false;
+        }
+        autopilot_ = e.addService(autopilotFactory_(e, services_));
+    }
+
     if (!options_.traceFile.empty()) {
         auto trace = std::make_unique<Trace>();
         if (!trace->open(options_.traceFile, e, registry_, options_.watches)) {

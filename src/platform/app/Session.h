@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/Autopilot.h"
 #include "platform/app/PlatformModules.h"
 #include "platform/app/WindowHost.h"
 #include "platform/content/ComponentRegistry.h"
@@ -31,6 +32,12 @@ public:
     // Where sound goes in a windowed game; set before start(). Without one the game is silent.
     using AudioOutputFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
     void setAudioOutput(AudioOutputFactory factory) { audioOutput_ = std::move(factory); }
+
+    // The built-in player that --autoplay starts; set before start().
+    void setAutopilot(AutopilotFactory factory) { autopilotFactory_ = std::move(factory); }
+    // What the run ends with: the autopilot's verdict when there is one, else 0.
+    int exitStatus() const { return autopilot_ ? autopilot_->exitStatus() : 0; }
+    bool autopiloted() const { return autopilot_ != nullptr; }
 
     // Sets everything up and loads the first scene; false (with the reason logged) when it can't.
     bool start();
@@ -57,6 +64,8 @@ private:
     Content* content_ = nullptr;
     std::ofstream logFile_;
     AudioOutputFactory audioOutput_;
+    AutopilotFactory autopilotFactory_;
+    Autopilot* autopilot_ = nullptr;
     PlatformServices services_;
     int startFailureStatus_ = 1;
 };

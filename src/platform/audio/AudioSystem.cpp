@@ -43,6 +43,13 @@ void AudioSystem::tell(SoundEvent::Kind kind, const Voice& v) const {
         l(event);
 }
 
+float AudioSystem::loudness(std::string_view clip) const {
+    float loudest = 0;
+    for (const Voice& v : voices_)
+        if (v.clip && v.clip->name == clip) loudest = std::max(loudest, v.heard);
+    return loudest;
+}
+
 float AudioSystem::heardVolume(const Voice& v) const {
     const float group = v.owner->music() ? musicVolume_ : effectsVolume_;
     return v.owner->volume() * v.volumeScale * v.owner->distanceGain() * group;

@@ -71,6 +71,9 @@ public:
     // The source's volume, pitch or loop changed: its voices follow.
     void sourceChanged(const AudioSource& owner);
     size_t voiceCount() const { return voices_.size(); }
+    // How loud the clip is heard now: the loudest of its voices as last given to the back-end
+    // (distance and fades included), 0 when none sounds.
+    float loudness(std::string_view clip) const;
 
     // Called for every voice that starts, stops or ends, in the order it happens. A listener
     // only looks: it must not start or stop sounds.

@@ -74,11 +74,10 @@ bool Input::keyReleased(std::string_view name) const {
 }
 
 float Input::axis(std::string_view name) const {
-    auto either = [&](const char* a, const char* b) {
-        return keysHeld_.contains(a) || keysHeld_.contains(b);
-    };
-    if (name == "Horizontal") return float(either("d", "right")) - float(either("a", "left"));
-    if (name == "Vertical") return float(either("w", "up")) - float(either("s", "down"));
+    // The arrows only: W A S D walk with the movement stick and must not turn the camera too.
+    auto held = [&](const char* k) { return float(keysHeld_.contains(k)); };
+    if (name == "Horizontal") return held("right") - held("left");
+    if (name == "Vertical") return held("up") - held("down");
     return 0;
 }
 

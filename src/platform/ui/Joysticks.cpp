@@ -12,7 +12,9 @@ struct KeySet {
     const char* name;
     const char *right, *left, *up, *down;
 };
-constexpr KeySet kKeySets[] = {{"Movement", "d", "a", "w", "s"}, {"Camera", "right", "left", "up", "down"}};
+// Only the walking stick has keys: the arrows turn the camera through the keyboard axis, so each
+// key does one thing and turns at the stick's rate.
+constexpr KeySet kKeySets[] = {{"Movement", "d", "a", "w", "s"}};
 
 } // namespace
 

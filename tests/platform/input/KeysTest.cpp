@@ -55,10 +55,10 @@ TEST_P(AxisTest, KeysSetTheNamedAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AxisTest,
-                         ::testing::Values(AxisCase{{}, 0, 0}, AxisCase{{"d"}, 1, 0},
-                                           AxisCase{{"left"}, -1, 0}, AxisCase{{"a", "d"}, 0, 0},
-                                           AxisCase{{"a", "left"}, -1, 0}, AxisCase{{"w", "right"}, 1, 1},
-                                           AxisCase{{"up", "s"}, 0, 0}, AxisCase{{"down"}, 0, -1}),
+                         ::testing::Values(AxisCase{{}, 0, 0}, AxisCase{{"d"}, 0, 0},
+                                           AxisCase{{"left"}, -1, 0}, AxisCase{{"left", "right"}, 0, 0},
+                                           AxisCase{{"a", "left"}, -1, 0}, AxisCase{{"w", "right"}, 1, 0},
+                                           AxisCase{{"up", "s"}, 0, 1}, AxisCase{{"down"}, 0, -1}),
                          lv::test::caseNames([](const AxisCase& c) {
                              std::string n;
                              for (const std::string& k : c.held)

@@ -70,8 +70,8 @@ TEST_F(JoystickTest, KeysPushTheirJoystickUnlessAFingerDrivesIt) {
     EXPECT_NEAR(joysticks.horizontal("Movement"), 0.7071f, 1e-4);
     EXPECT_NEAR(joysticks.vertical("Movement"), 0.7071f, 1e-4);
     EXPECT_TRUE(movement->touched());
-    EXPECT_EQ(joysticks.horizontal("Camera"), -1) << "the arrow keys push the camera stick";
-    EXPECT_EQ(input.axis("Horizontal"), 0) << "d and left cancel on the keyboard axis";
+    EXPECT_EQ(joysticks.horizontal("Camera"), 0) << "the arrows turn through the keyboard axis alone";
+    EXPECT_EQ(input.axis("Horizontal"), -1) << "d walks and does not turn";
 
     hold({340, 110}); // straight down, half the radius
     EXPECT_EQ(movement->value(), glm::vec2(0, -0.5f)) << "the finger wins over the keys";

@@ -100,7 +100,7 @@ TEST_F(SdlInputTest, KeysAreNamedInLowerCaseAndRepeatsIgnored) {
     EXPECT_TRUE(input.keyPressed("a"));
     EXPECT_TRUE(input.keyPressed("space"));
     EXPECT_TRUE(input.keyPressed("left shift"));
-    EXPECT_EQ(input.axis("Horizontal"), -1);
+    EXPECT_EQ(input.axis("Horizontal"), 0) << "a walks; only the arrows turn";
 
     deliver({key(SDL_KEYUP, SDLK_a), key(SDL_KEYDOWN, SDLK_a, 1)});
     deliver();
