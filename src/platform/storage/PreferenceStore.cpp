@@ -85,17 +85,18 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
              "' could not be read at start and is left untouched");
         return;
     }
-    std::string error;
-    if (!save(error)) warn("Preferences: could not save: " + error);
+    std::string error, notice;
+    if (!save(error, notice)) warn("Preferences: could not save: " + error);
+    if (!notice.empty()) warn("Preferences: " + notice);
 }
 
-bool PreferenceStore::save(std::string& error) const {
+bool PreferenceStore::save(std::string& error, std::string& notice) const {
     std::string text;
     for (const Line& line : lines_) {
         text += line.verbatim ? line.value : storage::formatPreferenceLine(line.key, line.value);
         text += '\n';
     }
-    return storage::writeFileAtomically(file_, text, error);
+    return storage::writeFileAtomically(file_, text, error, &notice);
 }
 
 } // namespace lv

@@ -32,7 +32,8 @@ private:
     };
 
     void load();
-    bool save(std::string& error) const;
+    // notice: what went unusually but still saved (a folder in the temporary file's place).
+    bool save(std::string& error, std::string& notice) const;
     void warn(const std::string& message) const;
 
     std::filesystem::path file_;

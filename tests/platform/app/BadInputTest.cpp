@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -292,5 +294,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"ScriptUnknownJoystick", "#\n\n{\"t\": 1, \"joystick\": \"Movment\", \"x\": 0, \"y\": 1}\n",
                "--input %s", "bad.input:3: unknown joystick \"Movment\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A hand edit or a damaged disk can leave bytes in the preferences that are not UTF-8. The game
+// starts with its defaults, reports each value, writes the trace as valid JSON and keeps the file.
+TEST(BadInput, PreferenceValuesThatAreNotUtf8AreReportedAndTheGameStarts) {
+    Scratch s;
+    const std::string prefs = "Language=Kor\xFF"
+                              "ean\nMusicVolume=0.\xFE\nFrameRateCap=45\n";
+    writeFile(s.dir() / "data" / "preferences.txt", prefs);
+    const fs::path trace = s.dir() / "t.jsonl";
+    const fs::path log = s.dir() / "log.txt";
+    const Scratch::Result r = s.run("--headless --scene 1 --seconds 2 --trace '" + trace.string() +
+                                    "' --log '" + log.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_THAT(readFile(log), HasSubstr("the stored Language 'Kor\xFF"
+                                         "ean' is not one of the game's languages"));
+    EXPECT_THAT(readFile(log), HasSubstr("the stored MusicVolume '0.\xFE' is not a number"));
+
+    std::vector<std::string> logged;
+    bool titleShown = false;
+    double themeVolume = -1;
+    std::istringstream lines(readFile(trace));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(entry.is_discarded()) << "not JSON: " << line;
+        if (entry.contains("log")) logged.push_back(entry["log"]);
+        if (entry.contains("scene")) titleShown |= entry["scene"]["name"] == "Title";
+        if (entry.contains("sound") && entry["sound"]["clip"] == "TitleTheme")
+            themeVolume = entry["sound"]["volume"];
+    }
+    EXPECT_THAT(logged, ::testing::Contains(HasSubstr("the stored Language 'Kor\xEF\xBF\xBD"
+                                                      "ean'")));
+    EXPECT_THAT(logged, ::testing::Contains(HasSubstr("the stored MusicVolume '0.\xEF\xBF\xBD'")));
+    EXPECT_TRUE(titleShown);
+    EXPECT_DOUBLE_EQ(themeVolume, 0.8) << "the music plays at its default volume";
+    EXPECT_THAT(readFile(s.dir() / "data" / "preferences.txt"), HasSubstr("Language=Kor\xFF"
+                                                                          "ean\n"))
+        << "the stored values are left as they were";
+}
 
 } // namespace

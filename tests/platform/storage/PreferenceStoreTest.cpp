@@ -139,6 +139,25 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsNeverOverwritten) {
     EXPECT_EQ(readBytes(file), huge);
 }
 
+// A folder left where the temporary file goes must not block saving, nor be emptied: the save goes
+// beside it and says so, as the save store does.
+TEST_F(PreferenceStoreTest, AFolderInTheTemporaryFilesPlaceIsReportedAndTheSaveGoesBesideIt) {
+    fs::create_directories(folder / "preferences.txttmp");
+    writeBytes(folder / "preferences.txttmp" / "keep.txt", "mine");
+    PreferenceStore store(folder, log.sink());
+    store.setString("language", "Korean");
+    store.setString("music", "0.5");
+    EXPECT_THAT(log.messages, ElementsAre(AllOf(HasSubstr("preferences.txttmp"), HasSubstr("in the way")),
+                                          HasSubstr("preferences.txttmp")));
+    EXPECT_EQ(readBytes(file), "language=Korean\nmusic=0.5\n");
+    EXPECT_EQ(readBytes(folder / "preferences.txttmp" / "keep.txt"), "mine");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("preferences.txt", "preferences.txttmp"))
+        << "no temporary file may be left beside the folder";
+}
+
 TEST_F(PreferenceStoreTest, FailedWriteIsReported) {
     writeBytes(temp / "notAFolder", "x");
     PreferenceStore store(temp / "notAFolder", log.sink());
