@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h> // OpenAL Soft's extensions; the browser's OpenAL has none
+#endif
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +37,11 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(Log& log, std::stri
     }
     // Eleven voices of the music garden can sum past full scale: the device's limiter keeps such a
     // moment from clipping (OpenAL Soft turns it on for 16-bit output anyway; ask for it always).
+#ifdef ALC_OUTPUT_LIMITER_SOFT
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+    const ALCint* attributes = nullptr;
+#endif
     device->context = alcCreateContext(device->device, attributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         error = "OpenAL opened the device but could not start playing on it";
