@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "autoplay/Ears.h"
 #include "flow/GameManager.h"
 #include "platform/app/Session.h"
 #include "platform/audio/AudioSystem.h"
@@ -99,33 +100,11 @@ public:
     size_t soundMark() { return hands.soundMark(); }
     // Clips started as one-shots since the mark.
     std::vector<std::string> oneShotsSince(size_t mark) { return hands.oneShotsSince(mark); }
-    // The pitch of a sound as an ear would name it ("C5", "E5"), from its samples: the period
-    // that best repeats the first tenth of a second after the attack.
+    // The pitch of a sound as an ear would name it ("C5", "E5"), from its samples: the built-in
+    // player's ear, so a test hears the notes as the bot does.
     std::string pitchOf(const std::string& clip) {
         auto c = session_->services().audio->clip(clip);
-        if (!c || c->pcm().size() < 8000) return "";
-        const int rate = c->sampleRate, start = rate / 50, window = rate / 10;
-        double best = -1;
-        int bestLag = 0;
-        for (int lag = rate / 1200; lag < rate / 80; ++lag) {
-            double sum = 0, na = 0, nb = 0;
-            for (int i = 0; i < window; ++i) {
-                const float a = c->pcm()[size_t(start + i)], b = c->pcm()[size_t(start + i + lag)];
-                sum += a * b;
-                na += a * a;
-                nb += b * b;
-            }
-            const double r = sum / std::sqrt(na * nb + 1e-12);
-            if (r > best + 1e-3) {
-                best = r;
-                bestLag = lag;
-            }
-        }
-        if (bestLag == 0) return "";
-        const double semitones = 12 * std::log2((double(rate) / bestLag) / 440.0) + 57; // from C0
-        const int n = int(std::lround(semitones));
-        static const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-        return std::string(names[((n % 12) + 12) % 12]) + std::to_string(n / 12);
+        return c ? autoplay::noteName(autoplay::pitchOf(*c)) : "";
     }
 
     // --- What is seen: the boards with a note letter, and where each stands.
