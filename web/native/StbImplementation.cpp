@@ -5,3 +5,5 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <stb_truetype.h>
+// stb_vorbis holds its implementation unless told it is a header only (the game's Ogg reader is).
+#include <stb_vorbis.h>
