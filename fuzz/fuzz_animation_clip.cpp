@@ -1,4 +1,6 @@
 // An animation clip file.
+#include <nlohmann/json.hpp>
+
 #include "platform/animation/AnimationClipFile.h"
 #include "platform/content/ContentFileReader.h"
 

@@ -1,4 +1,6 @@
 // A drawn picture's description.
+#include <nlohmann/json.hpp>
+
 #include "platform/content/JsonFile.h"
 #include "platform/render/PictureLoader.h"
 

@@ -1,4 +1,6 @@
 // A synthesised sound's description, rendered as the game would play it.
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/SoundDescription.h"
 #include "platform/audio/SoundDescriptionFile.h"
 #include "platform/content/ContentFileReader.h"

@@ -1,8 +1,18 @@
 #include "platform/audio/ClipMaker.h"
 
+// A browser page without threads makes each clip where it is asked for: the first play of a clip
+// then costs its making once, as it did before clips were made off the frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define LV_CLIPS_MADE_IN_PLACE 1
+#endif
+
 namespace lv {
 
-ClipMaker::ClipMaker() : worker_([this] { run(); }) {}
+ClipMaker::ClipMaker() {
+#ifndef LV_CLIPS_MADE_IN_PLACE
+    worker_ = std::thread([this] { run(); });
+#endif
+}
 
 ClipMaker::~ClipMaker() {
     {
@@ -11,11 +21,15 @@ ClipMaker::~ClipMaker() {
         queue_.clear();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void ClipMaker::request(std::shared_ptr<const AudioClip> clip) {
     if (!clip || clip->pcmReady()) return;
+#ifdef LV_CLIPS_MADE_IN_PLACE
+    clip->pcm();
+    return;
+#endif
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(clip));

@@ -1,6 +1,7 @@
 #pragma once
-// Makes described clips' samples on a thread of its own, in the order they were asked for, so a
-// device never holds a frame while a clip is synthesised. Asking twice for one clip makes it once.
+// Makes described clips' samples on a thread of its own (in place on a page without threads), in the order
+// they were asked for, so a device never holds a frame while a clip is synthesised. Asking twice for one clip
+// makes it once.
 #include <condition_variable>
 #include <deque>
 #include <memory>
