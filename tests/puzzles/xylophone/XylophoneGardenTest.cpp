@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "autoplay/Ears.h"
 #include "puzzles/xylophone/GardenPlay.h"
 #include "puzzles/xylophone/XylophoneManager.h"
 
@@ -151,24 +152,6 @@ INSTANTIATE_TEST_SUITE_P(Chords, XylophoneChord,
                                            ChordCase{"B_is_in_no_chord_DFB", {1, 3}, 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The fundamental of a clip, from where its waveform best repeats itself.
-float heardPitch(const AudioClip& clip) {
-    const auto& s = clip.pcm();
-    const size_t n = std::min<size_t>(s.size(), 4096);
-    size_t best = 0;
-    double bestScore = -1;
-    for (size_t lag = size_t(clip.sampleRate / 1100); lag < size_t(clip.sampleRate / 200); ++lag) {
-        double score = 0;
-        for (size_t i = 0; i + lag < n; ++i)
-            score += double(s[i]) * s[i + lag];
-        if (score > bestScore) {
-            bestScore = score;
-            best = lag;
-        }
-    }
-    return float(clip.sampleRate) / float(best);
-}
-
 // A bot that knows only what it sees (eight wooden bars in a row) and hears (the note each bar
 // sounds when stood on) and the hint that the xylophone wakes to a chord: it listens to every bar,
 // finds three that make a major chord and holds them down with two cubes and itself.
@@ -187,7 +170,7 @@ TEST(XylophoneGarden, ABotThatListensToTheKeysFindsAChordAndSolvesIt) {
         play.stepOnto(bar->position().x);
         const auto& started = play.ears().started();
         for (size_t i = before; i < started.size(); ++i)
-            if (started[i].loop) pitch[bar] = heardPitch(*audio.clip(started[i].clip));
+            if (started[i].loop) pitch[bar] = autoplay::pitchOf(*audio.clip(started[i].clip));
         play.stepOff(bar->position().x);
     }
     ASSERT_EQ(pitch.size(), 8u) << "every bar sounds a note";
