@@ -36,6 +36,8 @@ struct AudioClip {
         if (!later_) return samples;
         std::call_once(later_->once, [&] {
             later_->samples = later_->make();
+            // What made them (a description, a compressed file's bytes) is needed no more.
+            later_->make = nullptr;
             later_->made.store(true, std::memory_order_release);
         });
         return later_->samples;
