@@ -16,6 +16,7 @@
 #include "platform/app/Session.h"
 #include "platform/app/Trace.h"
 #include "platform/content/Registry.h"
+#include "support/TempFolder.h"
 
 using namespace lv;
 using nlohmann::json;
@@ -30,11 +31,6 @@ constexpr const char* kReadTheTutorial = R"({"t": 5.3, "press": {"operation": "T
 
 class TracedRun {
 public:
-    TracedRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lv-trace-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    ~TracedRun() { std::filesystem::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Runs the game headless from the command line's options; returns the trace's bytes.
@@ -63,7 +59,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    lv::test::TempFolder dir_{"lv-trace"};
 };
 
 std::vector<json> linesOf(const std::string& trace) {
