@@ -1,6 +1,7 @@
 // The follow camera: the camera joystick turns the anchor by rotSpeed per physics step whatever
-// its deflection, the arrow keys turn it at the same rate (D only walks), and the key C or a double tap high
-// on the screen swings the anchor to the model's heading.
+// its deflection, the arrow keys turn it at the same rate (D only walks), a right-button drag turns it
+// with the pointer, and the key C or a double tap high on the screen swings the anchor to the model's
+// heading.
 #include <gtest/gtest.h>
 
 #include "platform/core/Euler.h"
@@ -56,6 +57,44 @@ TEST(CameraKeys, TheArrowKeyTurnsAtTheJoysticksRateAndDOnlyWalks) {
         run.frames(1);
     run.input().keyUp("d");
     EXPECT_NEAR(anchorYaw(run), 10 * 3.6f, 1e-3f) << "d walks sideways without turning";
+}
+
+TEST(CameraMouse, ARightButtonDragTurnsWithThePointerAndALeftDragDoesNot) {
+    test::TestGroundRun run;
+    Input& input = run.input();
+    input.mouseMove(900, 300);
+    input.mouseButton(1, true);
+    run.frames(1);
+    for (int i = 0; i < 4; ++i) {
+        input.mouseMove(900 + 40.0f * float(i + 1), 300);
+        run.frames(1);
+    }
+    EXPECT_NEAR(anchorYaw(run), 160 * 0.25f, 1e-3f) << "160 pixels to the right";
+    input.mouseMove(980, 300);
+    run.frames(1);
+    EXPECT_NEAR(anchorYaw(run), 80 * 0.25f, 1e-3f) << "and 80 back";
+    input.mouseButton(1, false);
+    input.mouseMove(1200, 300);
+    run.frames(1);
+    EXPECT_NEAR(anchorYaw(run), 20, 1e-3f) << "released: the pointer moves alone";
+
+    input.mouseButton(0, true); // the left button plays a finger (the movement stick, a tap)
+    input.mouseMove(1000, 300);
+    run.frames(1);
+    input.mouseButton(0, false);
+    run.frames(1);
+    EXPECT_NEAR(anchorYaw(run), 20, 1e-3f);
+}
+
+TEST(CameraMouse, APausedGameHoldsTheDrag) {
+    test::TestGroundRun run;
+    run.engine().setTimeScale(0);
+    run.input().mouseMove(600, 300);
+    run.input().mouseButton(1, true);
+    run.frames(1);
+    run.input().mouseMove(800, 300);
+    run.frames(1);
+    EXPECT_NEAR(anchorYaw(run), 0, 1e-3f);
 }
 
 TEST(CameraKeys, CSwingsTheAnchorBehindTheModel) {

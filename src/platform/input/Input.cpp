@@ -106,6 +106,7 @@ void Input::startFrame() {
     }
     mousePressed_.fill(false);
     mouseReleased_.fill(false);
+    mouseDelta_ = {0, 0};
     keysPressed_.clear();
     keysReleased_.clear();
 }
@@ -172,6 +173,7 @@ bool Input::apply(const InputEvent& e) {
         return true;
     case T::MouseMove:
         if (mousePosition_ == e.position) return false;
+        mouseDelta_ += e.position - mousePosition_;
         mousePosition_ = e.position;
         if (mouseFingerDown_) fingerMove(0, e.position);
         return true;

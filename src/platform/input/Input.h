@@ -73,6 +73,8 @@ public:
     bool mouseButtonPressed(int button) const;  // went down this frame
     bool mouseButtonReleased(int button) const; // went up this frame
     glm::vec2 mousePosition() const { return mousePosition_; }
+    // How far the pointer moved since the last frame, in pixels (y up).
+    glm::vec2 mouseDelta() const { return mouseDelta_; }
 
     // Key names are lower case: "a", "space", "escape", "left", "return", "left shift".
     bool keyHeld(std::string_view name) const;
@@ -123,6 +125,7 @@ private:
     std::array<bool, kMouseButtons> mousePressed_{};
     std::array<bool, kMouseButtons> mouseReleased_{};
     glm::vec2 mousePosition_{0};
+    glm::vec2 mouseDelta_{0};
     bool mouseActsAsTouch_ = true;
     bool mouseFingerDown_ = false; // finger 0 is the mouse's
 
