@@ -129,10 +129,14 @@ Task Bot::walkThrough(std::vector<glm::vec3> points, float near) {
 
 Task Bot::tap() {
     const float x = 0.5f * float(input_.screenWidth()), y = 0.2f * float(input_.screenHeight());
-    input_.touchDown(0, x, y);
-    co_await seconds(3.5 / 60);
-    input_.touchUp(0, x, y);
-    co_await seconds(3.5 / 60);
+    // A hand's quick tap: the finger is up again 3.5 frames' time later by the hand's own clock,
+    // however long the game's frames take meanwhile.
+    constexpr double kHeld = 3.5 / 60;
+    const double down = now();
+    input_.post(InputEvent::touch(InputEvent::Type::TouchDown, 0, {x, y}, down));
+    co_await seconds(kHeld);
+    input_.post(InputEvent::touch(InputEvent::Type::TouchUp, 0, {x, y}, down + kHeld));
+    co_await seconds(kHeld);
 }
 
 void Bot::press(const UiPress& p, const std::string& what) {

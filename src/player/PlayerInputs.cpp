@@ -39,6 +39,9 @@ bool timeTouches(const Engine& engine, double& duration, Touch& first) {
     }
     duration += engine.time().frameTime();
     first = input->touch(0);
+    // Frames only bound how long a finger was down (a stalled frame would make a quick tap long);
+    // where its device timed it, that time is the answer.
+    if (first.phase == TouchPhase::Ended && first.heldSeconds >= 0) duration = first.heldSeconds;
     return true;
 }
 

@@ -19,7 +19,8 @@ float inputAxis(const Engine& engine, std::string_view name);
 
 // Times the current run of touches for the tap readers: from the first frame in which any finger
 // is down until the first frame in which none is. While fingers are down, duration grows by the
-// frame time and first becomes a copy of the first touch. Returns whether any finger is down.
+// frame time and first becomes a copy of the first touch; when that touch ends and its device
+// timed it, duration becomes the time it was down. Returns whether any finger is down.
 bool timeTouches(const Engine& engine, double& duration, Touch& first);
 
 } // namespace lv

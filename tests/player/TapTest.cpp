@@ -48,6 +48,36 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleTap,
                                            TapCase{"WhileAControlIsSelected", 0.39f, 19, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tap timed by its device counts by that clock, whatever the frames between its down and up
+// took; untimed, the frames are all there is to go by.
+struct TimedTapCase {
+    const char* name;
+    double frameSeconds;
+    double heldSeconds; // by the device's clock; negative: not timed
+    bool isTap;
+};
+
+class TimedTap : public ::testing::TestWithParam<TimedTapCase> {};
+
+TEST_P(TimedTap, CountsByTheDevicesClock) {
+    const TimedTapCase& c = GetParam();
+    test::TestGroundRun run;
+    const double down = c.heldSeconds < 0 ? -1 : 40.0;
+    const double up = c.heldSeconds < 0 ? -1 : 40.0 + c.heldSeconds;
+    run.input().post(InputEvent::touch(InputEvent::Type::TouchDown, 0, {640, 100}, down));
+    run.session().frame(c.frameSeconds);
+    run.input().post(InputEvent::touch(InputEvent::Type::TouchUp, 0, {640, 100}, up));
+    run.session().frame(c.frameSeconds);
+    EXPECT_EQ(run.logged("Single Touch Initiated"), c.isTap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimedTap,
+                         ::testing::Values(TimedTapCase{"QuickTapThroughStalledFrames", 0.3, 0.05, true},
+                                           TimedTapCase{"UntimedTapThroughStalledFrames", 0.3, -1, false},
+                                           TimedTapCase{"LongPressThroughQuickFrames", 1.0 / 60, 0.25, false},
+                                           TimedTapCase{"PressOfExactly02Seconds", 1.0 / 60, 0.2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SingleTapWithTwoFingers, StaysSetWhileTheOtherFingerRemains) {
     test::TestGroundRun run;
     Input& input = run.input();

@@ -142,14 +142,14 @@ bool Input::apply(const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
     case T::TouchDown:
-        return fingerDown(e.id, e.position);
+        return fingerDown(e.id, e.position, e.at);
     case T::TouchMove:
         return fingerMove(e.id, e.position);
     case T::TouchUp:
-        return fingerUp(e.id, e.position, false);
+        return fingerUp(e.id, e.position, false, e.at);
     case T::TouchCancel: {
         const Touch* t = findTouch(e.id);
-        return t && fingerUp(e.id, t->position, true);
+        return t && fingerUp(e.id, t->position, true, e.at);
     }
     case T::KeyDown:
         if (!keysHeld_.insert(e.key).second) return false;
@@ -162,13 +162,13 @@ bool Input::apply(const InputEvent& e) {
     case T::MouseDown:
         if (!validButton(e.id) || mouseHeld_[size_t(e.id)]) return false;
         mouseHeld_[size_t(e.id)] = mousePressed_[size_t(e.id)] = true;
-        if (e.id == 0 && mouseActsAsTouch_) mouseFingerDown_ = fingerDown(0, mousePosition_);
+        if (e.id == 0 && mouseActsAsTouch_) mouseFingerDown_ = fingerDown(0, mousePosition_, e.at);
         return true;
     case T::MouseUp:
         if (!validButton(e.id) || !mouseHeld_[size_t(e.id)]) return false;
         mouseHeld_[size_t(e.id)] = false;
         mouseReleased_[size_t(e.id)] = true;
-        if (e.id == 0 && mouseFingerDown_) fingerUp(0, mousePosition_, false);
+        if (e.id == 0 && mouseFingerDown_) fingerUp(0, mousePosition_, false, e.at);
         if (e.id == 0) mouseFingerDown_ = false;
         return true;
     case T::MouseMove:
@@ -188,12 +188,13 @@ bool Input::apply(const InputEvent& e) {
     return false;
 }
 
-bool Input::fingerDown(int id, glm::vec2 position) {
+bool Input::fingerDown(int id, glm::vec2 position, double at) {
     if (findTouch(id)) return false; // that finger is already down: a duplicate report
     Touch t;
     t.fingerId = id;
     t.position = position;
     t.phase = TouchPhase::Began;
+    t.downAt = at;
     t.tapCount = taps_.began(position, engine_.time().realTime, screenScale());
     touches_.push_back(t);
     return true;
@@ -208,11 +209,12 @@ bool Input::fingerMove(int id, glm::vec2 position) {
     return true;
 }
 
-bool Input::fingerUp(int id, glm::vec2 position, bool canceled) {
+bool Input::fingerUp(int id, glm::vec2 position, bool canceled, double at) {
     Touch* t = findTouchMutable(id);
     if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return false;
     if (!canceled) fingerMove(id, position);
     t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    if (t->downAt >= 0 && at >= t->downAt) t->heldSeconds = at - t->downAt;
     if (canceled)
         taps_.canceled();
     else

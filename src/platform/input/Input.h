@@ -33,6 +33,8 @@ struct Touch {
     glm::vec2 deltaPosition{0}; // since the previous frame
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
+    double downAt = -1;      // the down event's time on its device's clock (-1: not known)
+    double heldSeconds = -1; // once up: how long it was down by that clock (-1: not known)
 };
 
 class Input : public EngineService {
@@ -111,9 +113,9 @@ private:
     // False when the event changed nothing (a repeated down, an up of an unknown finger): such
     // events are not passed on to observers, so a recording holds only what mattered.
     bool apply(const InputEvent& e);
-    bool fingerDown(int id, glm::vec2 position);
+    bool fingerDown(int id, glm::vec2 position, double at);
     bool fingerMove(int id, glm::vec2 position);
-    bool fingerUp(int id, glm::vec2 position, bool canceled);
+    bool fingerUp(int id, glm::vec2 position, bool canceled, double at);
     Touch* findTouchMutable(int fingerId);
 
     Engine& engine_;

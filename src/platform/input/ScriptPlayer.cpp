@@ -23,7 +23,9 @@ void ScriptPlayer::applyDue() {
 
 void ScriptPlayer::apply(const ScriptEvent& e) {
     if (const auto* device = std::get_if<InputEvent>(&e.action)) {
-        input_.post(*device);
+        InputEvent timed = *device;
+        timed.at = e.time; // the script's clock: a tap lasts what the script says
+        input_.post(timed);
     } else if (const auto* push = std::get_if<JoystickPush>(&e.action)) {
         auto* joysticks = engine_.service<JoystickPushes>();
         if (!joysticks) return warn(e, "joystick '" + push->name + "' pushed, but this run has no joysticks");

@@ -21,6 +21,10 @@ int buttonIndex(Uint8 sdlButton) {
         return -1;
     }
 }
+// SDL stamps each event with the milliseconds since it started: the clock a tap is timed by.
+double eventSeconds(Uint32 timestamp) {
+    return double(timestamp) / 1000.0;
+}
 } // namespace
 
 SdlInput::SdlInput(Input& input, SDL_Window* window) : input_(input), window_(window) {
@@ -87,7 +91,7 @@ void SdlInput::handle(const SDL_Event& event) {
         if (b < 0) break;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         input_.post(InputEvent::mouseMove(mousePosition(event.button.x, event.button.y)));
-        input_.post(InputEvent::mouseButton(b, down));
+        input_.post(InputEvent::mouseButton(b, down, eventSeconds(event.button.timestamp)));
         if (down)
             buttonsDown_.insert(b);
         else
@@ -113,7 +117,7 @@ void SdlInput::finger(const SDL_TouchFingerEvent& e, InputEvent::Type type) {
     if (type == InputEvent::Type::TouchDown && it == fingerIds_.end())
         it = fingerIds_.emplace(sdlId, lowestFreeFingerId()).first;
     if (it == fingerIds_.end()) return; // a finger that went down before we were listening
-    input_.post(InputEvent::touch(type, it->second, fingerPosition(e.x, e.y)));
+    input_.post(InputEvent::touch(type, it->second, fingerPosition(e.x, e.y), eventSeconds(e.timestamp)));
     if (type == InputEvent::Type::TouchUp) fingerIds_.erase(it);
 }
 
