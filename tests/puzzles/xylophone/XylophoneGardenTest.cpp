@@ -152,6 +152,45 @@ INSTANTIATE_TEST_SUITE_P(Chords, XylophoneChord,
                                            ChordCase{"B_is_in_no_chord_DFB", {1, 3}, 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The chord must be held without a break: two short stands on its last key, each shorter than
+// the chord's time but longer together, wake nothing; one long enough does.
+TEST(XylophoneGarden, AChordReleasedTooEarlyStartsItsTimeAgain) {
+    XylophonePlay play;
+    play.enterArea();
+    play.leaveCubeOn(play.cube("XyloCubeLeft"), keyX(2));  // E
+    play.leaveCubeOn(play.cube("XyloCubeRight"), keyX(4)); // G
+    ASSERT_TRUE(play.walkTo(keyX(0), kPath));
+    ASSERT_FALSE(play.manager().xyloTriggered_C);
+    const bool& onC = play.manager().xyloTriggered_C;
+    for (int stand = 0; stand < 2; ++stand) {
+        int frames = 0;
+        play.hands.steerToward({0, 0, 1}, 0.5f); // north onto the near end of C
+        while (!onC && frames++ < 120)
+            play.runFor(1.0 / 60);
+        play.hands.release();
+        double held = 0;
+        play.runFor(0.4);
+        held += 0.4;
+        play.hands.steerToward({0, 0, -1});
+        while (onC && held < 2) {
+            play.runFor(1.0 / 60);
+            held += 1.0 / 60;
+        }
+        play.hands.release();
+        ASSERT_FALSE(onC) << "stand " << stand << " left the key";
+        EXPECT_GT(held, 0.4);
+        EXPECT_LT(held, 0.7) << "stand " << stand;
+        play.runFor(0.3);
+    }
+    play.runFor(2);
+    EXPECT_FALSE(play.manager().playOnce);
+    EXPECT_EQ(play.object(kArea + "/XylophoneManager/DreamCatcher"), nullptr);
+
+    play.stepOnto(keyX(0));
+    play.runFor(1);
+    EXPECT_TRUE(play.manager().playOnce) << "held long enough, the chord wakes the xylophone";
+}
+
 // A bot that knows only what it sees (eight wooden bars in a row) and hears (the note each bar
 // sounds when stood on) and the hint that the xylophone wakes to a chord: it listens to every bar,
 // finds three that make a major chord and holds them down with two cubes and itself.
