@@ -102,12 +102,18 @@ void Bot::release() {
 
 Task Bot::walkTo(glm::vec3 target, float near, double maxSeconds, std::function<bool()> stopWhen) {
     const double end = now() + maxSeconds;
+    // The game walks the stride of a push in the frame after it: where the last push will still
+    // carry the player. In slow frames that stride is long enough to step onto a trap.
+    glm::vec3 committed(0);
     for (;;) {
         if (stopWhen && stopWhen()) break;
-        glm::vec3 d = target - playerAt();
+        glm::vec3 d = target - (playerAt() + committed);
         d.y = 0;
         const float left = glm::length(d);
-        if (left < near) break;
+        // Any push walks at full speed, so one frame's stride is as fine as a thumb can place the
+        // player: a point closer than half a stride is one it can only step over.
+        const float stride = player().walkSpeed * float(engine_.time().scaledDelta);
+        if (left < std::max(near, 0.55f * stride)) break;
         if (now() > end) {
             release();
             const glm::vec3 p = playerAt();
@@ -116,6 +122,7 @@ Task Bot::walkTo(glm::vec3 target, float near, double maxSeconds, std::function<
         }
         // Slows down near the point, as a thumb eases off, so it stops where it means to.
         steer(d, std::clamp(left * 1.5f, 0.3f, 1.0f));
+        committed = d / left * stride;
         co_await nextFrame();
     }
     release();

@@ -182,7 +182,15 @@ Task clearTheFog(Bot& bot) {
         } catch (const Stuck&) {
         }
     };
-    for (int round = 0; round < 40 && !bot.inReach(); ++round) {
+    // Walking about in the fog can nudge the cube off again: search on until it comes up.
+    for (int round = 0; round < 40 && !bot.carrying(); ++round) {
+        if (bot.inReach()) {
+            co_await bot.seconds(0.2);
+            // A tap held over a slow frame counts as a press, not a tap: tap again.
+            for (int tap = 0; tap < 4 && bot.inReach() && !bot.carrying(); ++tap)
+                co_await bot.tap();
+            continue;
+        }
         const glm::vec3 here = bot.playerAt();
         glm::vec3 best = here;
         float loudest = hum();
@@ -197,9 +205,8 @@ Task clearTheFog(Bot& bot) {
         }
         if (!bot.inReach()) co_await tryWalk(best);
     }
-    if (!bot.inReach()) throw Stuck("the hum led nowhere in reach");
-    co_await bot.tap();
-    if (!bot.carrying()) throw Stuck("the humming cube did not come up");
+    if (!bot.carrying())
+        throw Stuck(bot.inReach() ? "the humming cube did not come up" : "the hum led nowhere in reach");
     bot.report().milestone("the humming cube found by ear", bot.now());
     // Into the gap between the lanterns, up to the brambles.
     const glm::vec3 gap =

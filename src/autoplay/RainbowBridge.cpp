@@ -64,7 +64,17 @@ Task crossRun(Bot& bot, const std::vector<Row>& rows, bool& fell) {
         if (!falling()) co_await bot.walkTo({x, 0, z + kGapHalf}, 0.1f, 10, falling);
         if (falling()) {
             fell = true;
-            co_await bot.seconds(2.5); // drawn in, then put back
+            // Drawn into the tile, then put back at the start of the run: that takes a number of
+            // frames, so in slow frames longer.
+            auto putBack = [&] {
+                for (const char* point : {"StartPoint", "MidPoint"}) {
+                    glm::vec3 d = bot.where(kArea + point) - bot.playerAt();
+                    if (glm::length(glm::vec2(d.x, d.z)) < 0.5f) return true;
+                }
+                return false;
+            };
+            co_await bot.until(putBack, 15, "the rainbow bridge to put the player back");
+            co_await bot.seconds(0.5);
             co_return;
         }
     }

@@ -19,7 +19,7 @@ struct Played {
     int lastScene = -1;
 };
 
-Played playTheGame(unsigned long long seed, const std::string& language) {
+Played playTheGame(unsigned long long seed, const std::string& language, double frameSeconds = 1.0 / 60) {
     std::string dir = ::testing::TempDir() + "lv-autoplay-XXXXXX";
     if (!::mkdtemp(dir.data())) throw std::runtime_error("no temporary folder");
     AppOptions options;
@@ -38,7 +38,7 @@ Played playTheGame(unsigned long long seed, const std::string& language) {
         });
         if (session.start())
             while (!session.finished() && session.engine().time().realTime < 1200)
-                session.frame(1.0 / 60);
+                session.frame(frameSeconds);
         out.exitStatus = session.exitStatus();
         out.lastScene = session.engine().activeScene().index;
     }
@@ -103,6 +103,17 @@ TEST(GamePlaythrough, EveryScenesPuzzlesAreSolvedInOrderAndTheTitleComesBackAfte
                 << run.said;
         EXPECT_NE(run.said.find("Summary: 10 scenes in "), std::string::npos) << run.said;
     }
+}
+
+// A slow machine draws 20 frames a second: every push then walks a stride four times as long and
+// every tap spans whole frames, and the built-in player still plays the game through.
+TEST(GamePlaythrough, TheWholeGameIsPlayedInSlowFramesToo) {
+    const Played run = playTheGame(2, "English", 0.05);
+    EXPECT_EQ(run.exitStatus, 0) << run.said;
+    EXPECT_EQ(run.lastScene, 1) << "back at the title";
+    EXPECT_NE(run.said.find("The whole game was played from the title to the ending and back"),
+              std::string::npos)
+        << run.said;
 }
 
 } // namespace

@@ -14,26 +14,44 @@ namespace {
 constexpr size_t kPageHeader = 27; // up to the segment table
 constexpr uint8_t kEndOfStream = 0x04;
 
-std::array<uint32_t, 256> makeCrcTable() {
-    std::array<uint32_t, 256> table{};
+// The page checksum is CRC-32 (polynomial 04C11DB7, most significant bit first). Every page of
+// every piece of music is checked as it loads, so it goes eight bytes at a time: table k holds
+// the checksum of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+CrcTables makeCrcTables() {
+    CrcTables t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t r = i << 24;
         for (int bit = 0; bit < 8; ++bit)
             r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-        table[i] = r;
+        t[0][i] = r;
     }
-    return table;
+    for (size_t k = 1; k < t.size(); ++k)
+        for (uint32_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
+    return t;
 }
 
-// The page checksum: CRC-32 over the whole page with its own checksum field read as zero.
-uint32_t pageCrc(std::string_view page) {
-    static const std::array<uint32_t, 256> table = makeCrcTable();
-    uint32_t crc = 0;
-    for (size_t i = 0; i < page.size(); ++i) {
-        const uint8_t byte = (i >= 22 && i < 26) ? 0 : uint8_t(page[i]);
-        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+uint32_t crcUpdate(uint32_t crc, const uint8_t* p, size_t n) {
+    static const CrcTables t = makeCrcTables();
+    for (; n >= 8; p += 8, n -= 8) {
+        const uint32_t a = crc ^ (uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+        crc = t[7][a >> 24] ^ t[6][(a >> 16) & 0xFF] ^ t[5][(a >> 8) & 0xFF] ^ t[4][a & 0xFF] ^ t[3][p[4]] ^
+              t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
     }
+    for (; n > 0; ++p, --n)
+        crc = (crc << 8) ^ t[0][((crc >> 24) ^ *p) & 0xFF];
     return crc;
+}
+
+// The checksum over the whole page with its own checksum field (bytes 22-25) read as zero.
+uint32_t pageCrc(std::string_view page) {
+    const auto* p = reinterpret_cast<const uint8_t*>(page.data());
+    const uint8_t zero[4] = {0, 0, 0, 0};
+    uint32_t crc = crcUpdate(0, p, 22);
+    crc = crcUpdate(crc, zero, 4);
+    return crcUpdate(crc, p + 26, page.size() - 26);
 }
 
 uint32_t u32(std::string_view b, size_t at) {
