@@ -33,14 +33,23 @@ bool nearIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-10f && std::abs(t.getRotation().getW()) > 1.0f - 1e-6f;
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, all laid
+// out (some 3 MB touched) when the world is made: a good part of a scene's start. Our scenes keep
+// a few hundred contacts at most, and past its pools Bullet takes memory from the heap.
+std::unique_ptr<btDefaultCollisionConfiguration> makeCollisionConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 template <class R> void insertById(std::vector<R*>& list, R* r) {
     list.insert(std::lower_bound(list.begin(), list.end(), r, [](R* x, R* y) { return x->id < y->id; }), r);
 }
 } // namespace
 
 WorldState::WorldState(Engine& e, PhysicsWorld& facade)
-    : engine(e), facade_(facade), config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      filter_(matrix) {
+    : engine(e), facade_(facade), config_(makeCollisionConfiguration()), filter_(matrix) {
     createBulletWorld();
 }
 
