@@ -378,6 +378,13 @@ def keystone_plinth(m):
         m.box(WHITE, (0.98 * math.cos(a), 0.1, 0.98 * math.sin(a)), (0.16, 0.2, 0.16), rot=(0, -45 - 90 * i, 0))
 
 
+def item_stand(m):
+    """Metres, the foot at the origin: the low round stone a key item waits on, 1.2 m across and
+    0.08 high, so the item lying on the ground beside its glow shows whole above it."""
+    m.cone(SHADE, (0, 0.025, 0), 0.6, 0.57, 0.05, segments=10)
+    m.cone(WHITE, (0, 0.065, 0), 0.5, 0.47, 0.03, segments=10)
+
+
 # ---- The horn -----------------------------------------------------------------------------------
 
 BRASS = "#F0C24E"
@@ -422,10 +429,10 @@ def horn_bell(m):
     m.cone(BRASS_DARK, (0, 0.15, 0), 0.9, 0.55, 0.3, segments=10)
     pieces, (bell_at, bell_tilt), mouth = horn_path()
     for i, (centre, tilt) in enumerate(pieces):
-        r0 = 0.3 + 0.02 * i
+        r0 = 0.38 + 0.02 * i
         m.cone(BRASS, tuple(centre), r0, r0 + 0.02, HORN_SEGMENT, segments=8, rot=(tilt, 0, 0))
-    m.cone(BRASS_DARK, tuple(pieces[2][0]), 0.36, 0.36, 0.1, segments=8, rot=(pieces[2][1], 0, 0))
-    m.cone(BRASS, tuple(bell_at), 0.42, 1.2, HORN_BELL_LENGTH, segments=12, rot=(bell_tilt, 0, 0))
+    m.cone(BRASS_DARK, tuple(pieces[2][0]), 0.45, 0.45, 0.1, segments=8, rot=(pieces[2][1], 0, 0))
+    m.cone(BRASS, tuple(bell_at), 0.48, 1.2, HORN_BELL_LENGTH, segments=12, rot=(bell_tilt, 0, 0))
     d = Vector((0, math.cos(math.radians(bell_tilt)), math.sin(math.radians(bell_tilt))))
     m.cone(BRASS_DARK, tuple(mouth - d * 0.03), 1.28, 1.28, 0.1, segments=12, rot=(bell_tilt, 0, 0))
     m.cone(BELL_INSIDE, tuple(mouth - d * 0.35), 0.92, 0.92, 0.04, segments=12, rot=(bell_tilt, 0, 0))
@@ -508,6 +515,7 @@ MODELS = {
     "KeystoneMoon": keystone_moon,
     "KeystoneStar": keystone_star,
     "KeystonePlinth": keystone_plinth,
+    "ItemStand": item_stand,
     "HornTower": horn_tower,
     "HornBell": horn_bell,
     "MelodyPadRound": melody_pad(16, 1.0, 0),
