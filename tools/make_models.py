@@ -101,6 +101,27 @@ class Model:
             bmesh.ops.triangulate(b, faces=b.faces)
         self._add(colour, build, pos, rot, (1, 1, 1))
 
+    def solid(self, colour, verts, faces):
+        """A closed solid given by its corners in the game frame and its faces as corner indices."""
+        def build(b):
+            # The builder's frame takes game y from Blender z and game z from -y (see _add).
+            vs = [b.verts.new((x, -z, y)) for x, y, z in verts]
+            for f in faces:
+                b.faces.new([vs[i] for i in f])
+        self._add(colour, build, (0, 0, 0), (0, 0, 0), (1, 1, 1))
+
+    def prism(self, colour, outline, z0, z1, y_up=False):
+        """A convex outline of (a, b) corners pushed out between z0 and z1: in the game's XY plane
+        along Z, or with y_up in the XZ plane (a = x, b = z) between heights z0 and z1."""
+        n = len(outline)
+        if y_up:
+            verts = [(a, z0, b) for a, b in outline] + [(a, z1, b) for a, b in outline]
+        else:
+            verts = [(a, b, z0) for a, b in outline] + [(a, b, z1) for a, b in outline]
+        faces = [list(range(n)), list(range(2 * n - 1, n - 1, -1))]
+        faces += [[i, (i + 1) % n, n + (i + 1) % n, n + i] for i in range(n)]
+        self.solid(colour, verts, faces)
+
     def write(self):
         bpy.ops.wm.read_factory_settings(use_empty=True)
         triangles = 0
@@ -287,6 +308,193 @@ def sign_post(m):
     m.cone(WHITE, (0, 0.45, 0), 0.64, 0.0, 0.1, segments=4, rot=(0, 45, 0))
 
 
+# The keystones: each colour has its own shape as well (the blue cube, the purple crescent, the
+# yellow star), so the pieces and the places they belong can be told apart without colour. The
+# pieces are white and grey so an instance's baseColour gives their colour, the grey parts a
+# darker shade of it that still reads in greyscale.
+
+SHADE = "#A8A8A8"
+
+
+def keystone_cube(m):
+    """The unit box's frame: a cut block with a raised square plate on every face."""
+    def build(b):
+        bmesh.ops.create_cube(b, size=0.84)
+        bmesh.ops.bevel(b, geom=list(b.edges), offset=0.1, segments=1, affect="EDGES")
+    m._add(SHADE, build, (0, 0, 0), (0, 0, 0), (1, 1, 1))
+    for axis in range(3):
+        for side in (-1, 1):
+            pos = [0, 0, 0]
+            pos[axis] = side * 0.44
+            size = [0.46, 0.46, 0.46]
+            size[axis] = 0.06
+            m.box(WHITE, tuple(pos), tuple(size))
+
+
+def keystone_moon(m):
+    """The unit sphere's frame: a crescent opening toward +X, thickest across its back."""
+    steps, outer, widest = 10, 0.48, 0.27
+    first, last = math.radians(40), math.radians(320)
+    rim = []
+    for i in range(steps + 1):
+        f = i / steps
+        a = first + (last - first) * f
+        bulge = math.sin(math.pi * f)
+        width = 0.04 + (widest - 0.04) * bulge
+        half = 0.05 + 0.09 * bulge
+        rim.append((a, outer, outer - width, half))
+    for (a0, r0, i0, h0), (a1, r1, i1, h1) in zip(rim, rim[1:]):
+        corners = []
+        for a, r, h in ((a0, r0, h0), (a1, r1, h1), (a1, i1, h1), (a0, i0, h0)):
+            corners.append((r * math.cos(a) + 0.06, r * math.sin(a), h))
+        verts = corners + [(x, y, -z) for x, y, z in corners]
+        faces = [[0, 1, 2, 3], [7, 6, 5, 4], [0, 4, 5, 1], [1, 5, 6, 2], [2, 6, 7, 3], [3, 7, 4, 0]]
+        m.solid(WHITE if a0 < math.pi else SHADE, verts, faces)
+
+
+def keystone_star(m):
+    """The unit sphere's frame: a five-pointed star, faceted to a ridge on both faces."""
+    ring = []
+    for i in range(10):
+        a = math.radians(90 + 36 * i)
+        r = 0.49 if i % 2 == 0 else 0.2
+        ring.append((r * math.cos(a), r * math.sin(a) - 0.047))
+    verts = [(x, y, 0.05) for x, y in ring] + [(x, y, -0.05) for x, y in ring] + [(0, -0.047, 0.17),
+                                                                                   (0, -0.047, -0.17)]
+    faces = []
+    for i in range(10):
+        j = (i + 1) % 10
+        faces += [[20, i, j], [21, 10 + j, 10 + i], [i, 10 + i, 10 + j, j]]
+    m.solid(WHITE, verts, faces)
+
+
+def keystone_plinth(m):
+    """Metres, the foot at the origin: the carved dais a keystone is set on, 2.2 m across and
+    0.1 high, so the coloured rim laid on it shows above."""
+    m.cone(SHADE, (0, 0.03, 0), 1.1, 1.05, 0.06, segments=8, rot=(0, 22.5, 0))
+    m.cone(WHITE, (0, 0.08, 0), 0.97, 0.93, 0.04, segments=8, rot=(0, 22.5, 0))
+    for i in range(4):
+        a = math.radians(45 + 90 * i)
+        m.box(WHITE, (0.98 * math.cos(a), 0.1, 0.98 * math.sin(a)), (0.16, 0.2, 0.16), rot=(0, -45 - 90 * i, 0))
+
+
+def item_stand(m):
+    """Metres, the foot at the origin: the low round stone a key item waits on, 1.2 m across and
+    0.08 high, so the item lying on the ground beside its glow shows whole above it."""
+    m.cone(SHADE, (0, 0.025, 0), 0.6, 0.57, 0.05, segments=10)
+    m.cone(WHITE, (0, 0.065, 0), 0.5, 0.47, 0.03, segments=10)
+
+
+# ---- The horn -----------------------------------------------------------------------------------
+
+BRASS = "#F0C24E"
+BRASS_DARK = "#B8862A"
+BELL_INSIDE = "#FFE9A0"
+
+
+def horn_tower(m):
+    """The unit cylinder's frame (radius 0.5, height 2): a stone tower on a foot, with a band and
+    a crown for the horn to sit on. Tinted by the scene."""
+    m.cone(SHADE, (0, -0.95, 0), 0.5, 0.47, 0.1, segments=10)
+    m.cone(WHITE, (0, -0.02, 0), 0.44, 0.4, 1.76, segments=10)
+    m.cone(SHADE, (0, 0.3, 0), 0.44, 0.43, 0.05, segments=10)
+    m.cone(SHADE, (0, 0.93, 0), 0.47, 0.5, 0.14, segments=10)
+
+
+# The horn's tube bends from upright to this tilt (degrees about x; negative leans it toward -Z,
+# where the player comes from), then flares into the bell.
+HORN_BENDS = (0, -14, -28, -42, -56, -70)
+HORN_SEGMENT = 0.5
+HORN_BELL_LENGTH = 1.2
+
+
+def horn_path():
+    """Where each piece of the horn's tube lies: (centre, tilt) per segment, and the bell's
+    (centre, tilt) and the centre of its mouth."""
+    at = Vector((0, 0.3, 0))
+    pieces = []
+    for tilt in HORN_BENDS[:-1]:
+        d = Vector((0, math.cos(math.radians(tilt)), math.sin(math.radians(tilt))))
+        pieces.append((at + d * (HORN_SEGMENT / 2), tilt))
+        at = at + d * (HORN_SEGMENT * 0.92)
+    tilt = HORN_BENDS[-1]
+    d = Vector((0, math.cos(math.radians(tilt)), math.sin(math.radians(tilt))))
+    bell = (at + d * (HORN_BELL_LENGTH / 2), tilt)
+    return pieces, bell, at + d * HORN_BELL_LENGTH
+
+
+def horn_bell(m):
+    """Metres, the origin at the middle of the tower's top: a brass horn that rises from its collar
+    and bends over toward -Z, its bell wide open to the south."""
+    m.cone(BRASS_DARK, (0, 0.15, 0), 0.9, 0.55, 0.3, segments=10)
+    pieces, (bell_at, bell_tilt), mouth = horn_path()
+    for i, (centre, tilt) in enumerate(pieces):
+        r0 = 0.38 + 0.02 * i
+        m.cone(BRASS, tuple(centre), r0, r0 + 0.02, HORN_SEGMENT, segments=8, rot=(tilt, 0, 0))
+    m.cone(BRASS_DARK, tuple(pieces[2][0]), 0.45, 0.45, 0.1, segments=8, rot=(pieces[2][1], 0, 0))
+    m.cone(BRASS, tuple(bell_at), 0.48, 1.2, HORN_BELL_LENGTH, segments=12, rot=(bell_tilt, 0, 0))
+    d = Vector((0, math.cos(math.radians(bell_tilt)), math.sin(math.radians(bell_tilt))))
+    m.cone(BRASS_DARK, tuple(mouth - d * 0.03), 1.28, 1.28, 0.1, segments=12, rot=(bell_tilt, 0, 0))
+    m.cone(BELL_INSIDE, tuple(mouth - d * 0.35), 0.92, 0.92, 0.04, segments=12, rot=(bell_tilt, 0, 0))
+    print(f"HornBell: mouth at {tuple(round(c, 3) for c in mouth)}, tilt {bell_tilt}")
+
+
+# ---- The melody platforms -----------------------------------------------------------------------
+
+def melody_pad(segments, radius, turn):
+    """Metres, the foot at the origin, 0.12 high as the slab it replaces: a stone pad with a
+    sunken groove around a raised face, all of one outline (round, diamond or square), tinted by
+    the scene."""
+    def build(m):
+        m.cone(SHADE, (0, 0.045, 0), radius, radius * 0.97, 0.09, segments=segments, rot=(0, turn, 0))
+        m.cone("#707070", (0, 0.095, 0), radius * 0.86, radius * 0.86, 0.01, segments=segments, rot=(0, turn, 0))
+        m.cone(WHITE, (0, 0.105, 0), radius * 0.74, radius * 0.72, 0.03, segments=segments, rot=(0, turn, 0))
+    return build
+
+
+SIGN_WOOD = "#6B4A2E"
+SIGN_FRAME = "#4A3322"
+
+
+def note_board(m):
+    """Metres, the foot at the origin: the post and frame behind a note's sign. The sign's picture
+    (1.1 m square, 1.75 m up) lies in the origin's XY plane facing -Z; the frame rims it and the
+    board behind it, so the picture stays in front of everything."""
+    m.cone(SIGN_WOOD, (0, 0.62, 0.1), 0.06, 0.05, 1.24, segments=6)
+    m.box(SIGN_WOOD, (0, 1.75, 0.04), (1.16, 1.16, 0.03))
+    for y in (1.75 - 0.61, 1.75 + 0.61):
+        m.box(SIGN_FRAME, (0, y, 0.025), (1.3, 0.08, 0.07))
+    for x in (-0.61, 0.61):
+        m.box(SIGN_FRAME, (x, 1.75, 0.025), (0.08, 1.14, 0.07))
+    m.cone(SIGN_FRAME, (0, 2.45, 0.025), 0.1, 0.0, 0.1, segments=4, rot=(0, 45, 0))
+
+
+# ---- Bridges ------------------------------------------------------------------------------------
+
+TILE_FRAME = "#54463A"
+
+
+def rainbow_tile_frame(m):
+    """Metres, the foot on the deck at the origin: the dark frame around one coloured tile
+    (2.66 by 1.3), its bars lapping the tile's edge so the colour sits in a clean window."""
+    outer_x, outer_z, bar, height = 1.38, 0.71, 0.1, 0.07
+    for z in (-outer_z + bar / 2, outer_z - bar / 2):
+        m.box(TILE_FRAME, (0, height / 2, z), (2 * outer_x, height, bar))
+    for x in (-outer_x + bar / 2, outer_x - bar / 2):
+        m.box(TILE_FRAME, (x, height / 2, 0), (bar, height, 2 * outer_z - 2 * bar))
+    for x in (-outer_x + 0.08, outer_x - 0.08):
+        for z in (-outer_z + 0.08, outer_z - 0.08):
+            m.box(TILE_FRAME, (x, height / 2 + 0.01, z), (0.16, height + 0.02, 0.16))
+
+
+def step_stone(m):
+    """The unit box's frame: a dressed block with chamfered edges, tinted by the scene."""
+    def build(b):
+        bmesh.ops.create_cube(b, size=1.0)
+        bmesh.ops.bevel(b, geom=list(b.edges), offset=0.05, segments=1, affect="EDGES")
+    m._add(WHITE, build, (0, 0, 0), (0, 0, 0), (1, 1, 1))
+
+
 MODELS = {
     "PlayerBody": player_body,
     "PlayerHead": player_head,
@@ -303,6 +511,19 @@ MODELS = {
     "LanternPost": lantern_post,
     "Spire": spire,
     "SignPost": sign_post,
+    "KeystoneCube": keystone_cube,
+    "KeystoneMoon": keystone_moon,
+    "KeystoneStar": keystone_star,
+    "KeystonePlinth": keystone_plinth,
+    "ItemStand": item_stand,
+    "HornTower": horn_tower,
+    "HornBell": horn_bell,
+    "MelodyPadRound": melody_pad(16, 1.0, 0),
+    "MelodyPadDiamond": melody_pad(4, 1.06, 0),
+    "MelodyPadSquare": melody_pad(4, 1.27, 45),
+    "NoteBoard": note_board,
+    "RainbowTileFrame": rainbow_tile_frame,
+    "StepStone": step_stone,
 }
 
 

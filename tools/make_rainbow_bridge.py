@@ -89,6 +89,8 @@ def tile(run, row, column, colour, z):
             {"name": "Symbol", "position": [0, r(-TRIGGER_HEIGHT / 2 + 0.045), 0], "rotation": [90, 0, 0],
              "components": [{"type": "SpriteRenderer", "picture": "RainbowPips%d" % (colour + 1),
                              "size": [1.05, 1.05], "faceCamera": False}]},
+            {"name": "Frame", "position": [0, r(-TRIGGER_HEIGHT / 2), 0],
+             "components": [{"type": "MeshRenderer", "model": "RainbowTileFrame", "castShadow": False}]},
         ],
     }
 

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     CommittedModels, StandIns,
     testing::Values(Frame{"RockRound", {0.5f, 0.5f, 0.5f}}, Frame{"RockBlock", {0.5f, 0.5f, 0.5f}},
                     Frame{"SignPost", {0.5f, 0.5f, 0.5f}}, Frame{"Spire", {0.5f, 1.0f, 0.5f}},
-                    Frame{"PlayerBody", {0.5f, 1.0f, 0.5f}}),
+                    Frame{"PlayerBody", {0.5f, 1.0f, 0.5f}}, Frame{"KeystoneCube", {0.5f, 0.5f, 0.5f}},
+                    Frame{"HornTower", {0.5f, 1.0f, 0.5f}}, Frame{"StepStone", {0.5f, 0.5f, 0.5f}}),
     [](const testing::TestParamInfo<Frame>& info) { return std::string(info.param.model); });
 
 // The whole chain (Blender's frame, the exporter, the loader's mirror) must leave a model's front
