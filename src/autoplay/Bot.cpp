@@ -144,6 +144,11 @@ Task Bot::tap() {
     co_await seconds(kHeld);
     input_.post(InputEvent::touch(InputEvent::Type::TouchUp, 0, {x, y}, down + kHeld));
     co_await seconds(kHeld);
+    // The game acts on a tap in the frame after the finger lifts and forgets it only in a frame
+    // without a finger: a finger back down before that makes the same tap act twice (an item set
+    // down and lifted again). In slow frames the wait above may be a single frame.
+    co_await nextFrame();
+    co_await nextFrame();
 }
 
 void Bot::press(const UiPress& p, const std::string& what) {

@@ -161,7 +161,8 @@ Task furnishTheTreehouse(Bot& bot) {
     }
     co_await bot.until([&] { return bot.frozen(); }, 3, "the treehouse to answer");
     bot.report().milestone("treehouse cubes on their platforms: the bridge appears", bot.now());
-    co_await bot.until([&] { return !bot.frozen(); }, 15, "the treehouse's transition to end");
+    // The fade goes by frames: in slow frames it takes longer.
+    co_await bot.until([&] { return !bot.frozen(); }, 60, "the treehouse's transition to end");
 }
 
 // --- The fog passage: the cube is found by following its hum, then set down in the fog.
@@ -215,7 +216,7 @@ Task clearTheFog(Bot& bot) {
     co_await bot.walkTo({gap.x, 0, gap.z + 0.5f}, 0.3f, 10);
     co_await setDown(bot, "in the fog");
     co_await bot.until([&] { return bot.frozen(); }, 2, "the fog to lift");
-    co_await bot.until([&] { return !bot.frozen(); }, 15, "the fog's veil to clear");
+    co_await bot.until([&] { return !bot.frozen(); }, 60, "the fog's veil to clear"); // by frames, too
     bot.report().milestone("fog cube set down in the fog: the passage clears", bot.now());
     co_await bot.walkTo({gap.x, 0, origin.z + 19}, 0.3f, 15);
 }

@@ -105,10 +105,10 @@ TEST(GamePlaythrough, EveryScenesPuzzlesAreSolvedInOrderAndTheTitleComesBackAfte
     }
 }
 
-// A slow machine draws 20 frames a second: every push then walks a stride four times as long and
+// A slow machine draws 15 frames a second: every push then walks a stride four times as long and
 // every tap spans whole frames, and the built-in player still plays the game through.
 TEST(GamePlaythrough, TheWholeGameIsPlayedInSlowFramesToo) {
-    const Played run = playTheGame(2, "English", 0.05);
+    const Played run = playTheGame(2, "English", 1.0 / 15);
     EXPECT_EQ(run.exitStatus, 0) << run.said;
     EXPECT_EQ(run.lastScene, 1) << "back at the title";
     EXPECT_NE(run.said.find("The whole game was played from the title to the ending and back"),
