@@ -42,7 +42,6 @@ Renderer::Renderer(RendererSettings settings) : assets_(std::move(settings.asset
     }
     scene_ = std::make_unique<SceneRenderer>(*meshes_, *textures_, settings.shadowMapSize);
     depthOfField_ = std::make_unique<DepthOfFieldPass>();
-    sceneTarget_ = std::make_unique<RenderTarget>();
     captureTarget_ = std::make_unique<RenderTarget>();
     screen_ = std::make_unique<ScreenBatch>();
     ui_ = std::make_unique<UiRenderer>(*textures_, text_.get());
@@ -65,13 +64,13 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (list_.depthOfField().enabled) {
-        sceneTarget_->ensure(size);
-        scene_->draw(list_, sceneTarget_->framebuffer(), size, stats_);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        depthOfField_->draw(*sceneTarget_, list_, stats_);
     } else {
         scene_->draw(list_, target, size, stats_);
+        if (list_.depthOfField().enabled && !depthOfField_->draw(target, size, list_, stats_) &&
+            !depthOfFieldReported_) {
+            assets_.problem(depthOfField_->failure());
+            depthOfFieldReported_ = true;
+        }
     }
     glViewport(0, 0, size.x, size.y);
     if (hasCamera && showPhysicsLines) lines_->draw(debugLines_, list_.viewProjection(), stats_);
