@@ -116,22 +116,22 @@ DepthOfFieldPass::DepthOfFieldPass()
 }
 
 DepthOfFieldPass::~DepthOfFieldPass() {
-    half_.release();
+    shrunk_.release();
     depth_.release();
     gathered_.release();
     glDeleteVertexArrays(1, &vao_);
 }
 
 bool DepthOfFieldPass::copy(GLuint target, glm::ivec2 size) {
-    const glm::ivec2 half = glm::max((size + 1) / 2, glm::ivec2(1));
     const glm::ivec2 quarter = glm::max((size + 3) / 4, glm::ivec2(1));
     const GLenum depthFormat = depthFormatOf(target);
     if (depthFormat == GL_NONE) {
         failure_ = "depth of field is off: the picture has no depth buffer to read";
         return false;
     }
-    if (half_.size != half || depth_.size != quarter || depth_.format != depthFormat) copyChecked_ = false;
-    if (!half_.ensure(half, GL_RGBA8) || !depth_.ensure(quarter, depthFormat) ||
+    if (shrunk_.size != quarter || depth_.size != quarter || depth_.format != depthFormat)
+        copyChecked_ = false;
+    if (!shrunk_.ensure(quarter, GL_RGBA8) || !depth_.ensure(quarter, depthFormat) ||
         !gathered_.ensure(quarter, GL_RGBA8)) {
         failure_ = "depth of field is off: this GL cannot draw into its buffers (depth format " +
                    std::to_string(depthFormat) + ")";
@@ -142,8 +142,8 @@ bool DepthOfFieldPass::copy(GLuint target, glm::ivec2 size) {
         for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
         }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_.fbo);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half.x, half.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shrunk_.fbo);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, quarter.x, quarter.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depth_.fbo);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, quarter.x, quarter.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     if (!copyChecked_) {
@@ -182,10 +182,10 @@ bool DepthOfFieldPass::draw(GLuint target, glm::ivec2 size, const DrawList& list
     glViewport(0, 0, gathered_.size.x, gathered_.size.y);
     gather_.use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, half_.texture);
+    glBindTexture(GL_TEXTURE_2D, shrunk_.texture);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth_.texture);
-    gather_.set("uHalf", 0);
+    gather_.set("uShrunk", 0);
     gather_.set("uDepth", 1);
     gather_.set("uNear", list.nearClip());
     gather_.set("uFar", list.farClip());

@@ -48,7 +48,7 @@ private:
     bool copy(GLuint target, glm::ivec2 size);
 
     GlProgram gather_, overlay_;
-    SmallBuffer half_, depth_, gathered_;
+    SmallBuffer shrunk_, depth_, gathered_;
     GLuint vao_ = 0;
     bool copyChecked_ = false;
     std::string failure_;

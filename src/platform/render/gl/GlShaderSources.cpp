@@ -191,7 +191,7 @@ uniform float uNear;
 uniform float uFar;
 uniform float uFocus;
 uniform float uAperture;
-uniform sampler2D uHalf;  // the picture at half size: each texel the average of 2 x 2
+uniform sampler2D uShrunk; // the picture at quarter size
 uniform sampler2D uDepth; // the depth at quarter size, unfiltered
 uniform vec2 uTexel;      // one quarter-size pixel
 uniform float uMaxRadius; // quarter-size pixels
@@ -203,11 +203,9 @@ float blurShare(vec2 uv) {
     return clamp(abs(metres - uFocus) * uAperture, 0.0, 1.0);
 }
 void main() {
-    // Read between four half-size texels, the centre is the average of the 4 x 4 picture pixels
-    // this quarter-size pixel covers.
     float share = blurShare(vUv);
     float radius = share * uMaxRadius;
-    vec3 sum = texture(uHalf, vUv).rgb;
+    vec3 sum = texture(uShrunk, vUv).rgb;
     float weight = 1.0;
     if (radius >= 0.25) {
         // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
@@ -218,7 +216,7 @@ void main() {
             float a = float(i) * 2.39996323;
             vec2 uv = vUv + vec2(cos(a), sin(a)) * r * uTexel;
             float w = clamp(blurShare(uv) * uMaxRadius - r + 0.5, 0.0, 1.0);
-            sum += texture(uHalf, uv).rgb * w;
+            sum += texture(uShrunk, uv).rgb * w;
             weight += w;
         }
     }

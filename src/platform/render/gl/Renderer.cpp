@@ -56,6 +56,9 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     stats_ = RenderStats{};
     size = glm::max(size, glm::ivec2(1));
     const bool hasCamera = list_.build(engine, glm::vec2(size));
+    // The UI is gathered before any drawing: a software renderer draws the scene on its own threads
+    // while this one works, until a pass has to wait for the picture (depth of field does).
+    ui_->draw(engine, *screen_);
     stats_.cpuMilliseconds = millisecondsSince(start);
 
     if (!hasCamera) {
@@ -75,9 +78,6 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     glViewport(0, 0, size.x, size.y);
     if (hasCamera && showPhysicsLines) lines_->draw(debugLines_, list_.viewProjection(), stats_);
 
-    const Clock::time_point uiStart = Clock::now();
-    ui_->draw(engine, *screen_);
-    stats_.cpuMilliseconds += millisecondsSince(uiStart);
     screen_->flush(size, stats_);
     if (showFrameStats) drawOverlay(size);
     if (text_) text_->endFrame();
