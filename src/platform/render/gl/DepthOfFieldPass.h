@@ -1,19 +1,24 @@
 #pragma once
-// The depth-of-field post pass: reads the scene drawn offscreen (colour and depth) and writes the
-// blurred picture to the bound framebuffer.
+// The depth-of-field pass: lays a blurred copy over the parts of a drawn picture that lie out of
+// focus, in place, in the framebuffer the scene was drawn into (the window or a capture).
 //
-// The blur is gathered at quarter resolution, where a disc of the same size on screen needs a
-// sixteenth of the pixels and fewer taps (a software renderer pays per pixel shaded, and the
-// blur is a few pixels across at most, finer than the shrink's own softening): first the scene
-// is shrunk with each pixel's blur radius beside its colour (so the gather reads one texture,
-// not two), then gathered, then laid over the full-resolution picture by each full-resolution
-// pixel's own blur radius, so what is in focus stays exactly as sharp as it was drawn.
+// A software renderer pays per pixel shaded and for every pass, each waiting for the one before;
+// so the scene is drawn once, straight where it is shown, and the blur touches as little of it
+// as it can:
+// 1. the picture is copied to half size (each pixel the average of 2 x 2) and its depth to quarter
+//    size;
+// 2. the blur is gathered at quarter size, where a disc of the same size on screen needs a
+//    sixteenth of the pixels and fewer taps (the blur is a few pixels across at most, finer than
+//    the shrink's own softening), with each pixel's blur share beside its colour;
+// 3. a full-screen triangle at the depth of each band's edge (FocusBands.h) blends the gathered
+//    copy over the picture. The depth test passes only where the scene lies beyond that edge, so
+//    what is in focus is never shaded again and stays exactly as sharp as it was drawn.
 #include <epoxy/gl.h>
+#include <string>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/RenderStats.h"
-#include "platform/render/gl/RenderTarget.h"
 
 namespace lv {
 
@@ -24,22 +29,29 @@ public:
     DepthOfFieldPass(const DepthOfFieldPass&) = delete;
     DepthOfFieldPass& operator=(const DepthOfFieldPass&) = delete;
 
-    // Leaves the framebuffer that was bound when it was called bound again, drawn into.
-    void draw(const RenderTarget& scene, const DrawList& list, RenderStats& stats);
+    // `target` (0: the window) holds the drawn scene, colour and depth, of that size; it is left
+    // bound. False, with the reason in failure(), when its depth cannot be read: then the picture
+    // is left as drawn, and every later call does the same at once.
+    bool draw(GLuint target, glm::ivec2 size, const DrawList& list, RenderStats& stats);
+    const std::string& failure() const { return failure_; }
 
 private:
-    // A colour-only offscreen buffer at a quarter of the scene's size.
+    // An offscreen buffer with a single colour or depth attachment.
     struct SmallBuffer {
-        GLuint fbo = 0, colour = 0;
+        GLuint fbo = 0, texture = 0;
         glm::ivec2 size{0};
-        void ensure(glm::ivec2 want);
+        GLenum format = 0;
+        // False, with nothing made, when this GL cannot draw into such a texture.
+        bool ensure(glm::ivec2 want, GLenum internalFormat);
         void release();
     };
-    void setFocus(GlProgram& program, const DrawList& list, glm::ivec2 size);
+    bool copy(GLuint target, glm::ivec2 size);
 
-    GlProgram shrink_, gather_, compose_;
-    SmallBuffer shrunk_, gathered_;
+    GlProgram gather_, overlay_;
+    SmallBuffer shrunk_, depth_, gathered_;
     GLuint vao_ = 0;
+    bool copyChecked_ = false;
+    std::string failure_;
 };
 
 } // namespace lv

@@ -175,53 +175,37 @@ void main() {
 }
 )";
 
+const char* const depthOfFieldOverlayVertex = R"(
+uniform float uDepthNdc; // the full-screen triangle's own depth, for the test against the scene's
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, uDepthNdc, 1.0);
+}
+)";
+
 namespace {
-// How much a pixel blurs from its depth, shared by the shrink and the compose passes.
-const std::string depthOfFieldFocus = R"(
+const std::string depthOfFieldGather = R"(
 uniform float uNear;
 uniform float uFar;
 uniform float uFocus;
 uniform float uAperture;
-uniform float uMaxRadius; // full-size pixels
-float viewDistance(float d) {
-    float ndc = d * 2.0 - 1.0;
-    return 2.0 * uNear * uFar / (uFar + uNear - ndc * (uFar - uNear));
-}
-float blurShare(float depth) {
-    return clamp(abs(viewDistance(depth) - uFocus) * uAperture, 0.0, 1.0);
-}
-)";
-
-const std::string depthOfFieldShrink = depthOfFieldFocus + R"(
-uniform sampler2D uColour;
-uniform sampler2D uDepth;
-uniform vec2 uFullTexel;
-out vec4 fragColour;
-void main() {
-    // This pixel covers 4 x 4 full-size ones: four bilinear reads, each between four of them,
-    // average all sixteen. One depth near the middle stands for the blur (depth is not filtered).
-    vec2 corner = floor(gl_FragCoord.xy) * 4.0;
-    vec3 sum = texture(uColour, (corner + vec2(1.0, 1.0)) * uFullTexel).rgb +
-               texture(uColour, (corner + vec2(3.0, 1.0)) * uFullTexel).rgb +
-               texture(uColour, (corner + vec2(1.0, 3.0)) * uFullTexel).rgb +
-               texture(uColour, (corner + vec2(3.0, 3.0)) * uFullTexel).rgb;
-    ivec2 middle = min(ivec2(corner) + 2, textureSize(uDepth, 0) - 1);
-    fragColour = vec4(sum * 0.25, blurShare(texelFetch(uDepth, middle, 0).r));
-}
-)";
-
-} // namespace
-
-const char* const depthOfFieldGatherFragment = R"(
-uniform sampler2D uShrunk;
-uniform vec2 uTexel;
+uniform sampler2D uShrunk; // the picture at quarter size
+uniform sampler2D uDepth; // the depth at quarter size, unfiltered
+uniform vec2 uTexel;      // one quarter-size pixel
 uniform float uMaxRadius; // quarter-size pixels
 in vec2 vUv;
 out vec4 fragColour;
+float blurShare(vec2 uv) {
+    float ndc = texture(uDepth, uv).r * 2.0 - 1.0;
+    float metres = 2.0 * uNear * uFar / (uFar + uNear - ndc * (uFar - uNear));
+    return clamp(abs(metres - uFocus) * uAperture, 0.0, 1.0);
+}
 void main() {
-    vec4 centre = texture(uShrunk, vUv);
-    float radius = centre.a * uMaxRadius;
-    vec3 sum = centre.rgb;
+    float share = blurShare(vUv);
+    float radius = share * uMaxRadius;
+    vec3 sum = texture(uShrunk, vUv).rgb;
     float weight = 1.0;
     if (radius >= 0.25) {
         // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
@@ -230,39 +214,31 @@ void main() {
         for (int i = 1; i <= taps; ++i) {
             float r = sqrt(float(i) / float(taps)) * radius;
             float a = float(i) * 2.39996323;
-            vec4 s = texture(uShrunk, vUv + vec2(cos(a), sin(a)) * r * uTexel);
-            float w = clamp(s.a * uMaxRadius - r + 0.5, 0.0, 1.0);
-            sum += s.rgb * w;
+            vec2 uv = vUv + vec2(cos(a), sin(a)) * r * uTexel;
+            float w = clamp(blurShare(uv) * uMaxRadius - r + 0.5, 0.0, 1.0);
+            sum += texture(uShrunk, uv).rgb * w;
             weight += w;
         }
     }
-    fragColour = vec4(sum / weight, centre.a);
+    fragColour = vec4(sum / weight, share);
 }
 )";
+} // namespace
 
-namespace {
-const std::string depthOfFieldCompose = depthOfFieldFocus + R"(
-uniform sampler2D uColour;
-uniform sampler2D uDepth;
+const char* const depthOfFieldGatherFragment = depthOfFieldGather.c_str();
+
+const char* const depthOfFieldOverlayFragment = R"(
 uniform sampler2D uGathered;
-uniform vec2 uGatheredScale; // the share of the gathered buffer the picture covers
+uniform float uMaxRadius; // full-size pixels
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
-    // Unfiltered reads of this very pixel: the cheapest a software renderer has.
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    vec3 sharp = texelFetch(uColour, pixel, 0).rgb;
-    float radius = blurShare(texelFetch(uDepth, pixel, 0).r) * uMaxRadius;
+    vec4 gathered = texture(uGathered, vUv);
     // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
-    float t = clamp((radius - 0.5) / 1.5, 0.0, 1.0);
-    vec3 colour = t > 0.0 ? mix(sharp, texture(uGathered, vUv * uGatheredScale).rgb, t) : sharp;
-    fragColour = vec4(colour, 1.0);
+    float t = clamp((gathered.a * uMaxRadius - 0.5) / 1.5, 0.0, 1.0);
+    if (t <= 0.0) discard;
+    fragColour = vec4(gathered.rgb, t);
 }
 )";
-
-} // namespace
-
-const char* const depthOfFieldShrinkFragment = depthOfFieldShrink.c_str();
-const char* const depthOfFieldComposeFragment = depthOfFieldCompose.c_str();
 
 } // namespace lv::shaders

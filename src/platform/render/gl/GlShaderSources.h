@@ -19,11 +19,13 @@ extern const char* const screenFragment;
 // Coloured world lines (physics debug view).
 extern const char* const lineVertex;
 extern const char* const lineFragment;
-// Depth of field: a full-screen triangle; the scene shrunk to quarter size with each pixel's blur,
-// the blur gathered there, and the two laid together at full size (DepthOfFieldPass.h).
-extern const char* const fullScreenVertex;
-extern const char* const depthOfFieldShrinkFragment;
+// Depth of field (DepthOfFieldPass.h): the blur gathered at quarter size with each pixel's blur
+// share beside it, then a full-screen triangle at a band's edge depth that lays it over the picture
+// where the scene lies beyond that edge.
 extern const char* const depthOfFieldGatherFragment;
-extern const char* const depthOfFieldComposeFragment;
+extern const char* const depthOfFieldOverlayVertex;
+extern const char* const depthOfFieldOverlayFragment;
+// A full-screen triangle with its uv.
+extern const char* const fullScreenVertex;
 
 } // namespace lv::shaders

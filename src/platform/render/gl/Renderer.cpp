@@ -42,7 +42,6 @@ Renderer::Renderer(RendererSettings settings) : assets_(std::move(settings.asset
     }
     scene_ = std::make_unique<SceneRenderer>(*meshes_, *textures_, settings.shadowMapSize);
     depthOfField_ = std::make_unique<DepthOfFieldPass>();
-    sceneTarget_ = std::make_unique<RenderTarget>();
     captureTarget_ = std::make_unique<RenderTarget>();
     screen_ = std::make_unique<ScreenBatch>();
     ui_ = std::make_unique<UiRenderer>(*textures_, text_.get());
@@ -57,6 +56,9 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     stats_ = RenderStats{};
     size = glm::max(size, glm::ivec2(1));
     const bool hasCamera = list_.build(engine, glm::vec2(size));
+    // The UI is gathered before any drawing: a software renderer draws the scene on its own threads
+    // while this one works, until a pass has to wait for the picture (depth of field does).
+    ui_->draw(engine, *screen_);
     stats_.cpuMilliseconds = millisecondsSince(start);
 
     if (!hasCamera) {
@@ -65,20 +67,17 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (list_.depthOfField().enabled) {
-        sceneTarget_->ensure(size);
-        scene_->draw(list_, sceneTarget_->framebuffer(), size, stats_);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        depthOfField_->draw(*sceneTarget_, list_, stats_);
     } else {
         scene_->draw(list_, target, size, stats_);
+        if (list_.depthOfField().enabled && !depthOfField_->draw(target, size, list_, stats_) &&
+            !depthOfFieldReported_) {
+            assets_.problem(depthOfField_->failure());
+            depthOfFieldReported_ = true;
+        }
     }
     glViewport(0, 0, size.x, size.y);
     if (hasCamera && showPhysicsLines) lines_->draw(debugLines_, list_.viewProjection(), stats_);
 
-    const Clock::time_point uiStart = Clock::now();
-    ui_->draw(engine, *screen_);
-    stats_.cpuMilliseconds += millisecondsSince(uiStart);
     screen_->flush(size, stats_);
     if (showFrameStats) drawOverlay(size);
     if (text_) text_->endFrame();

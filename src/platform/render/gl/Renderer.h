@@ -72,7 +72,7 @@ private:
     std::unique_ptr<TextTextureCache> text_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<DepthOfFieldPass> depthOfField_;
-    std::unique_ptr<RenderTarget> sceneTarget_, captureTarget_;
+    std::unique_ptr<RenderTarget> captureTarget_;
     std::unique_ptr<ScreenBatch> screen_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<LineRenderer> lines_;
@@ -82,6 +82,7 @@ private:
     double frameSeconds_ = 0;
     double smoothedFrameSeconds_ = 0;
     double lastFrameMilliseconds_ = 0;
+    bool depthOfFieldReported_ = false;
 };
 
 } // namespace lv

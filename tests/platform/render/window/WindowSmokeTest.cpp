@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "WindowTestScene.h"
 #include "platform/app/window/Screenshot.h"
@@ -162,6 +163,41 @@ TEST_F(WindowedFrame, DepthOfFieldSoftensWhatIsOutOfFocus) {
     const int blurred = edges(shoot("blurred.png"));
     EXPECT_GT(sharp, 100);
     EXPECT_LT(blurred, sharp / 4);
+}
+
+TEST_F(WindowedFrame, DepthOfFieldLeavesWhatIsInFocusAsDrawnAndFollowsTheFocus) {
+    // The red box stands about 8.2 m along the view: its pixels, found in the sharp picture.
+    const Image sharp = shoot("focus-off.png");
+    std::vector<glm::ivec2> box;
+    for (int y = 0; y < sharp.height; ++y)
+        for (int x = 0; x < sharp.width; ++x)
+            if (const glm::u8vec4 p = sharp.at(x, y); p.r > 120 && p.g < 60 && p.b < 60)
+                box.push_back({x, y});
+    ASSERT_GT(box.size(), 500u);
+    auto unchanged = [&](const Image& img) {
+        size_t n = 0;
+        for (const glm::ivec2 p : box)
+            n += img.at(p.x, p.y) == sharp.at(p.x, p.y);
+        return n;
+    };
+    auto changedElsewhere = [&](const Image& img) {
+        size_t n = 0;
+        for (size_t i = 0; i < img.rgba.size(); ++i)
+            n += img.rgba[i] != sharp.rgba[i];
+        return n;
+    };
+
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 8.2f; // sharp from about 7.6 to 8.8 m
+    dof->aperture = 0.2f;
+    dof->strength = 8;
+    const Image onBox = shoot("focus-box.png");
+    EXPECT_GE(unchanged(onBox), box.size() * 9 / 10) << "the box in focus is drawn again";
+    EXPECT_GT(changedElsewhere(onBox), 20000u) << "what lies behind the box is not blurred";
+
+    dof->focusDistance = 1; // what the focus slider does: now the box is far behind the focus
+    const Image nearFocus = shoot("focus-near.png");
+    EXPECT_LT(unchanged(nearFocus), box.size() / 2);
 }
 
 TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
