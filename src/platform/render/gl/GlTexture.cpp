@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTexture.h"
 
+#include "platform/render/MipChain.h"
+
 namespace lv {
 
 GlTexture::GlTexture(const Image& image, bool mipmaps)
@@ -13,7 +15,13 @@ GlTexture::GlTexture(const Image& image, bool mipmaps)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by glGenerateMipmap (see MipChain.h).
+        Image level = image;
+        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = halfSize(level);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
