@@ -127,12 +127,7 @@ def lamp(index):
 
 
 def lantern(name, x, z):
-    return {"name": name, "position": [r(x), 0, r(z)], "children": [
-        {"name": "Post", "position": [0, 0.8, 0], "scale": [0.12, 0.8, 0.12],
-         "components": [{"type": "MeshRenderer", "shape": "Cylinder", "baseColour": "#5B4632"}]},
-        {"name": "Light", "position": [0, 1.7, 0], "scale": [0.3, 0.3, 0.3],
-         "components": [{"type": "MeshRenderer", "shape": "Sphere", "baseColour": "#FFE9A0",
-                         "emissiveColour": "#E8B040"}]}]}
+    return {"template": "GardenLantern", "name": name, "position": [r(x), 0, r(z)]}
 
 
 def main():
