@@ -1,6 +1,7 @@
 #include "platform/input/web/WebInput.h"
 
 #include <cctype>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <utility>
 
@@ -20,6 +21,10 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     return static_cast<WebInput*>(self)->keyboard(type, *e);
 }
 
+// The page hands events over as they come, between frames: the time of the call is the event's.
+double eventSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
 } // namespace
 
 WebInput::WebInput(Input& input, std::string canvas) : input_(input), canvas_(std::move(canvas)) {
@@ -77,6 +82,7 @@ int WebInput::lowestFreeFingerId() const {
 }
 
 bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
+    const double when = eventSeconds();
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged) continue;
@@ -86,7 +92,7 @@ bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
         case EMSCRIPTEN_EVENT_TOUCHSTART:
             if (it != fingerIds_.end()) break;
             it = fingerIds_.emplace(t.identifier, lowestFreeFingerId()).first;
-            input_.post(InputEvent::touch(InputEvent::Type::TouchDown, it->second, at));
+            input_.post(InputEvent::touch(InputEvent::Type::TouchDown, it->second, at, when));
             break;
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
             if (it != fingerIds_.end())
@@ -97,7 +103,7 @@ bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
             if (it == fingerIds_.end()) break;
             input_.post(InputEvent::touch(type == EMSCRIPTEN_EVENT_TOUCHEND ? InputEvent::Type::TouchUp
                                                                             : InputEvent::Type::TouchCancel,
-                                          it->second, at));
+                                          it->second, at, when));
             fingerIds_.erase(it);
             break;
         default:
@@ -115,13 +121,13 @@ bool WebInput::mouse(int type, const EmscriptenMouseEvent& e) {
     switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
         input_.post(InputEvent::mouseMove(at));
-        input_.post(InputEvent::mouseButton(button, true));
+        input_.post(InputEvent::mouseButton(button, true, eventSeconds()));
         buttonsDown_.insert(button);
         return true;
     case EMSCRIPTEN_EVENT_MOUSEUP:
         if (!buttonsDown_.erase(button)) return false;
         input_.post(InputEvent::mouseMove(at));
-        input_.post(InputEvent::mouseButton(button, false));
+        input_.post(InputEvent::mouseButton(button, false, eventSeconds()));
         return true;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
         input_.post(InputEvent::mouseMove(at));
