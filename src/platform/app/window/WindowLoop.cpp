@@ -31,6 +31,7 @@ WindowLoop::WindowLoop(Window& window, WindowHost& host, WindowLoopSettings sett
     : window_(window), host_(host), settings_(std::move(settings)), live_(std::make_unique<Live>()) {
     Engine& engine = host_.engine();
     renderer_ = std::make_unique<Renderer>(RendererSettings{contentAssets(engine), 2048});
+    renderer_->warmUp(window_.drawableSize());
     if (auto* input = engine.service<Input>())
         live_->input = std::make_unique<SdlInput>(*input, window_.sdl());
     if (auto* ui = engine.service<UiService>(); ui && renderer_->textMeasurer())

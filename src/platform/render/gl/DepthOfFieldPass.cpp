@@ -164,9 +164,23 @@ bool DepthOfFieldPass::draw(GLuint target, glm::ivec2 size, const DrawList& list
     const DepthOfFieldView& dof = list.depthOfField();
     // strength is in pixels of a 720-line screen, so the look is the same at any resolution.
     const float maxRadius = std::max(dof.strength, 0.0f) * float(size.y) / 720.0f;
-    const float aperture = std::max(dof.aperture, 0.0f);
+    return blur(target, size,
+                {list.nearClip(), list.farClip(), dof.focusDistance, std::max(dof.aperture, 0.0f), maxRadius},
+                stats);
+}
+
+void DepthOfFieldPass::warmUp(GLuint target, glm::ivec2 size) {
+    RenderStats ignored;
+    // A lens with both a near and a far band, so every pass runs.
+    if (!failure_.empty() || !blur(target, size, {0.3f, 100, 10, 1, 8}, ignored)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool DepthOfFieldPass::blur(GLuint target, glm::ivec2 size, const Lens& lens, RenderStats& stats) {
+    const float maxRadius = lens.maxRadius, aperture = lens.aperture;
     const FocusBands bands =
-        FocusBands::of(list.nearClip(), list.farClip(), dof.focusDistance, aperture, maxRadius);
+        FocusBands::of(lens.nearClip, lens.farClip, lens.focusDistance, aperture, maxRadius);
     if (!bands.any()) return true; // nothing on screen blurs
 
     glDisable(GL_DEPTH_TEST);
@@ -187,9 +201,9 @@ bool DepthOfFieldPass::draw(GLuint target, glm::ivec2 size, const DrawList& list
     glBindTexture(GL_TEXTURE_2D, depth_.texture);
     gather_.set("uShrunk", 0);
     gather_.set("uDepth", 1);
-    gather_.set("uNear", list.nearClip());
-    gather_.set("uFar", list.farClip());
-    gather_.set("uFocus", dof.focusDistance);
+    gather_.set("uNear", lens.nearClip);
+    gather_.set("uFar", lens.farClip);
+    gather_.set("uFocus", lens.focusDistance);
     gather_.set("uAperture", aperture);
     gather_.set("uTexel", 1.0f / glm::vec2(gathered_.size));
     gather_.set("uMaxRadius", maxRadius * float(gathered_.size.y) / float(size.y));
@@ -208,7 +222,7 @@ bool DepthOfFieldPass::draw(GLuint target, glm::ivec2 size, const DrawList& list
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     auto band = [&](float edge, GLenum passWhereSceneIs) {
-        overlay_.set("uDepthNdc", depthBufferValue(edge, list.nearClip(), list.farClip()) * 2 - 1);
+        overlay_.set("uDepthNdc", depthBufferValue(edge, lens.nearClip, lens.farClip) * 2 - 1);
         glDepthFunc(passWhereSceneIs);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         stats.count(1);

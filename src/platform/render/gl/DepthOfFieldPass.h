@@ -33,6 +33,10 @@ public:
     // bound. False, with the reason in failure(), when its depth cannot be read: then the picture
     // is left as drawn, and every later call does the same at once.
     bool draw(GLuint target, glm::ivec2 size, const DrawList& list, RenderStats& stats);
+    // Runs every step once over whatever `target` holds, before anything is shown: a software GL
+    // builds its buffers and shader variants on first use, which held the first frame of the
+    // first scene with depth of field for a tenth of a second.
+    void warmUp(GLuint target, glm::ivec2 size);
     const std::string& failure() const { return failure_; }
 
 private:
@@ -46,6 +50,10 @@ private:
         void release();
     };
     bool copy(GLuint target, glm::ivec2 size);
+    struct Lens {
+        float nearClip, farClip, focusDistance, aperture, maxRadius;
+    };
+    bool blur(GLuint target, glm::ivec2 size, const Lens& lens, RenderStats& stats);
 
     GlProgram gather_, overlay_;
     SmallBuffer shrunk_, depth_, gathered_;

@@ -84,6 +84,10 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     stats_.frameMilliseconds = millisecondsSince(start);
 }
 
+void Renderer::warmUp(glm::ivec2 size, GLuint target) {
+    depthOfField_->warmUp(target, glm::max(size, glm::ivec2(1)));
+}
+
 Image Renderer::capture(Engine& engine, glm::ivec2 size) {
     captureTarget_->ensure(size);
     draw(engine, size, captureTarget_->framebuffer());

@@ -46,6 +46,8 @@ public:
 
     // Draws into `target` (0: the window's framebuffer) of that size in pixels.
     void draw(Engine& engine, glm::ivec2 size, GLuint target = 0);
+    // Before the first frame: the passes a software GL would otherwise set up in the middle of one.
+    void warmUp(glm::ivec2 size, GLuint target = 0);
     // Draws into an offscreen framebuffer of that size and reads it back (top row first).
     Image capture(Engine& engine, glm::ivec2 size);
 
