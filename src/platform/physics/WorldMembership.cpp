@@ -54,6 +54,7 @@ WorldState::~WorldState() {
         }
     for (auto& r : bodies_)
         if (r->rigidbody) {
+            r->watched->watchPlacement(false);
             r->rigidbody->record_ = nullptr;
             r->rigidbody->world_ = nullptr;
         }
@@ -136,6 +137,8 @@ void WorldState::addBody(Rigidbody& b) {
     r->rigidbody = &b;
     r->life = b.lifetime();
     r->order = nextId_++;
+    r->watched = &b.object();
+    r->watched->watchPlacement(true);
     b.record_ = r.get();
     b.world_ = &facade_;
     markDirty(*r);
@@ -151,6 +154,7 @@ void WorldState::removeBody(Rigidbody& b) {
     b.world_ = nullptr;
     r->rigidbody = nullptr;
     r->live = false;
+    r->watched->watchPlacement(false);
     bodiesLeaving_ = true;
     ownershipDirty_ = true;
     queriesStale_ = true;

@@ -109,6 +109,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solids;   // in id order; compound child i is solids[i]
     std::vector<ColliderRecord*> triggers; // in id order
     BodyRecord* carrier = nullptr;
+    SceneObject* watched = nullptr; // its object, whose moves and layer changes this record is told of
     bool inWorld = false;
     BulletOwner binding;
     uint64_t seenPlacement = 0;
@@ -248,6 +249,7 @@ private:
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
     uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
+    uint64_t seenBodyEdits_ = 0;       // bodyFieldEdits likewise
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;

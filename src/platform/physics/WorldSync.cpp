@@ -19,15 +19,22 @@ bool sameTransform(const btTransform& a, const btTransform& b) {
 
 void WorldState::syncFromScene(float dt, bool forStep) {
     apply();
-    // Records leave through removeCollider / removeBody, so live is enough here.
-    for (auto& b : bodies_)
-        if (b->live && b->inWorld) syncBody(*b);
+    // Records leave through removeCollider / removeBody, so a record found here is live.
     engine.takePlacementChanges(placed_);
     for (SceneObject* o : placed_)
-        for (Component* component : o->components())
+        for (Component* component : o->components()) {
             if (auto* c = dynamic_cast<Collider*>(component); c && c->record_ && !c->record_->dirty)
                 syncPlacement(*c->record_);
-    // Fields are compared only after some collider field has changed (ColliderField counts it).
+            else if (auto* rb = dynamic_cast<Rigidbody*>(component);
+                     rb && rb->record_ && rb->record_->inWorld && !rb->record_->dirty)
+                syncBody(*rb->record_);
+        }
+    // Fields are compared only after some field of that kind has changed (WatchedField counts it).
+    if (seenBodyEdits_ != bodyFieldEdits) {
+        seenBodyEdits_ = bodyFieldEdits;
+        for (auto& b : bodies_)
+            if (b->live && b->inWorld && !b->dirty && !(currentBuild(*b) == b->built)) markDirty(*b);
+    }
     if (seenFieldEdits_ != colliderFieldEdits) {
         seenFieldEdits_ = colliderFieldEdits;
         for (auto& c : colliders_)
