@@ -45,6 +45,12 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy();
 }
 
+void Component::setListensToTriggerStay(bool on) {
+    if (on == wantsTriggerStay_) return;
+    wantsTriggerStay_ = on;
+    if (object_) on ? ++object_->stayListeners_ : --object_->stayListeners_;
+}
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -536,6 +536,7 @@ void Engine::flushDestroyed() {
     for (Component* c : componentGraveyard_) {
         auto& list = c->object_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        if (c->wantsTriggerStay_) --c->object_->stayListeners_;
         delete c;
     }
     componentGraveyard_.clear();

@@ -135,6 +135,7 @@ void WorldState::step(float dt) {
     syncFromScene(dt, true);
     world_->stepSimulation(dt, 0);
     afterSimulation();
+    markAwakeSides();
     collectPairs();
     sleepStaticsAgain();
     dispatchEvents();

@@ -40,9 +40,23 @@ bool awakeThroughStep(const btCollisionObject& object) {
     return owner && !owner->collider && owner->body && owner->body->awakeAtStepStart;
 }
 
-bool frozenThroughStep(const ColliderRecord& r) {
-    if (r.object && r.inWorld) return !awakeThroughStep(*r.object);
-    return r.owner && r.owner->body && r.owner->inWorld && !awakeThroughStep(*r.owner->body);
+void WorldState::markAwakeSides() {
+    const uint64_t step = ++steps_;
+    for (auto& b : bodies_) {
+        if (!b->inWorld) continue;
+        if (awakeThroughStep(*b->body))
+            for (ColliderRecord* s : b->solids)
+                s->awakeStep = step;
+        for (ColliderRecord* t : b->triggers)
+            if (t->inWorld && t->object->isActive()) t->awakeStep = step;
+    }
+    for (ColliderRecord* r : awakeForOneStep_)
+        if (r->inWorld && r->object->isActive()) r->awakeStep = step;
+}
+
+bool WorldState::listensForStays(const ColliderRecord& r) {
+    if (r.watched->hasTriggerStayListener()) return true;
+    return r.owner && r.owner->watched != r.watched && r.owner->watched->hasTriggerStayListener();
 }
 
 void WorldState::collectPairs() {
@@ -63,7 +77,10 @@ void WorldState::collectPairs() {
             touching = m->getContactPoint(k).getDistance() <= 0;
         pairs_.add(a, a->id, b, b->id, touching, a->built.trigger || b->built.trigger);
     }
-    pairs_.finish(changes_, &frozenThroughStep);
+    const uint64_t step = steps_;
+    pairs_.finish(
+        changes_, [step](const ColliderRecord& r) { return r.awakeStep == step; },
+        [](const ColliderRecord& r) { return listensForStays(r); });
 }
 
 void WorldState::dispatchEvents() {
@@ -82,6 +99,7 @@ void WorldState::dispatchEvents() {
 void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other) {
     // Objects are freed only at the end of the frame, so the pointers hold through the hooks;
     // what a hook switches off or destroys shows in the records.
+    if (event == PairEvent::TriggerStay && !listensForStays(self)) return;
     const HookInfo h = hookFor(event);
     SceneObject& own = self.collider->object();
     engine.sendCollisionHook(own, h.hook, *other.collider, h.name);

@@ -78,6 +78,7 @@ struct ColliderRecord {
     BulletOwner binding;
     btTransform relative = btTransform::getIdentity(); // from the owner's origin, for solids
     uint64_t seenPlacement = 0;
+    uint64_t awakeStep = 0; // the last step whose contact records Bullet read for this collider
 
     bool alive() const { return live && collider && life && life->alive; }
     bool needsOwnObject() const { return !owner || built.trigger; }
@@ -128,8 +129,6 @@ struct BodyRecord {
 // Whether Bullet ran the narrow phase for an object during the last step: a body counts as
 // awake if it was awake when the step began (it may have fallen asleep at the step's end).
 bool awakeThroughStep(const btCollisionObject& object);
-// Whether Bullet left a collider's contact records alone during the last step.
-bool frozenThroughStep(const ColliderRecord& r);
 
 // btDiscreteDynamicsWorld with its predictive contact records in view, so that the event scan
 // can leave them out (they are guesses about the next step, not touches).
@@ -176,6 +175,9 @@ public:
     // Pushes what code changed since the last look; forStep also applies movePosition targets.
     void syncFromScene(float dt, bool forStep);
     void afterSimulation();
+    // Stamps the colliders whose contact records Bullet read in this step: those of bodies awake
+    // through it and of scenery woken for it. Every other collider was left alone.
+    void markAwakeSides();
     // Statics woken for the step go back to sleep once its records have been read.
     void sleepStaticsAgain();
 
@@ -232,6 +234,7 @@ private:
     void writeBack(BodyRecord& r);
 
     void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other);
+    static bool listensForStays(const ColliderRecord& r);
 
     PhysicsWorld& facade_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -250,6 +253,7 @@ private:
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
     uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
     uint64_t seenBodyEdits_ = 0;       // bodyFieldEdits likewise
+    uint64_t steps_ = 0;
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;
