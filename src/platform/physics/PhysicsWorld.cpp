@@ -135,7 +135,6 @@ void WorldState::step(float dt) {
     syncFromScene(dt, true);
     world_->stepSimulation(dt, 0);
     afterSimulation();
-    markAwakeSides();
     collectPairs();
     sleepStaticsAgain();
     dispatchEvents();

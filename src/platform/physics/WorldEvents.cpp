@@ -40,20 +40,6 @@ bool awakeThroughStep(const btCollisionObject& object) {
     return owner && !owner->collider && owner->body && owner->body->awakeAtStepStart;
 }
 
-void WorldState::markAwakeSides() {
-    const uint64_t step = ++steps_;
-    for (auto& b : bodies_) {
-        if (!b->inWorld) continue;
-        if (awakeThroughStep(*b->body))
-            for (ColliderRecord* s : b->solids)
-                s->awakeStep = step;
-        for (ColliderRecord* t : b->triggers)
-            if (t->inWorld && t->object->isActive()) t->awakeStep = step;
-    }
-    for (ColliderRecord* r : awakeForOneStep_)
-        if (r->inWorld && r->object->isActive()) r->awakeStep = step;
-}
-
 bool WorldState::listensForStays(const ColliderRecord& r) {
     if (r.watched->hasTriggerStayListener()) return true;
     return r.owner && r.owner->watched != r.watched && r.owner->watched->hasTriggerStayListener();
@@ -66,7 +52,10 @@ void WorldState::collectPairs() {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue; // the boxes overlap, the shapes do not
-        if (!awakeThroughStep(*m->getBody0()) && !awakeThroughStep(*m->getBody1())) continue;
+        // Unless a body fell asleep in this step, awake through it means awake now.
+        if (anyFellAsleep_ ? !awakeThroughStep(*m->getBody0()) && !awakeThroughStep(*m->getBody1())
+                           : !m->getBody0()->isActive() && !m->getBody1()->isActive())
+            continue;
         if (predictive.size() > 0 && predictive.findLinearSearch(m) < predictive.size()) continue;
         const btManifoldPoint& first = m->getContactPoint(0);
         ColliderRecord* a = colliderOf(m->getBody0(), childIndex(first.m_partId0, first.m_index0));

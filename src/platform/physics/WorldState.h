@@ -174,10 +174,10 @@ public:
     // --- Placements (WorldSync.cpp).
     // Pushes what code changed since the last look; forStep also applies movePosition targets.
     void syncFromScene(float dt, bool forStep);
+    // Writes moving bodies back and stamps the colliders whose contact records Bullet read in
+    // this step: those of bodies awake through it and of scenery woken for it. Every other
+    // collider was left alone.
     void afterSimulation();
-    // Stamps the colliders whose contact records Bullet read in this step: those of bodies awake
-    // through it and of scenery woken for it. Every other collider was left alone.
-    void markAwakeSides();
     // Statics woken for the step go back to sleep once its records have been read.
     void sleepStaticsAgain();
 
@@ -232,6 +232,7 @@ private:
     void teleport(BodyRecord& r, const btTransform& t);
     void afterBodyPlaced(BodyRecord& r);
     void writeBack(BodyRecord& r);
+    void markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step);
 
     void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other);
     static bool listensForStays(const ColliderRecord& r);
@@ -251,8 +252,10 @@ private:
     std::vector<BodyRecord*> dirtyBodies_;
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
-    uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
-    uint64_t seenBodyEdits_ = 0;       // bodyFieldEdits likewise
+    std::vector<BodyRecord*> carriedScratch_;
+    bool anyFellAsleep_ = false;  // a body awake when the step began sleeps at its end
+    uint64_t seenFieldEdits_ = 0; // colliderFieldEdits when the fields were last compared
+    uint64_t seenBodyEdits_ = 0;  // bodyFieldEdits likewise
     uint64_t steps_ = 0;
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;

@@ -150,8 +150,11 @@ void WorldState::teleport(BodyRecord& b, const btTransform& t) {
 }
 
 void WorldState::afterSimulation() {
+    const uint64_t step = ++steps_;
+    anyFellAsleep_ = false;
+    carriedScratch_.clear();
     for (auto& b : bodies_) {
-        if (!b->alive() || !b->inWorld) continue;
+        if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (b->velocityBorrowed) {
             body.setLinearVelocity(b->savedVelocity);
@@ -159,13 +162,19 @@ void WorldState::afterSimulation() {
         }
         const bool targeted = b->moveTarget.has_value();
         b->moveTarget.reset();
-        if (b->built.carried) continue;
-        if (b->kinematic() ? targeted : body.isActive()) writeBack(*b);
+        const bool active = body.isActive();
+        markAwakeSides(*b, active, step);
+        if (!b->alive()) continue;
+        if (b->built.carried)
+            carriedScratch_.push_back(b.get());
+        else if (b->kinematic() ? targeted : active)
+            writeBack(*b);
     }
+    for (ColliderRecord* r : awakeForOneStep_)
+        if (r->inWorld && r->object->isActive()) r->awakeStep = step;
     // Carriers have moved: carried bodies take their new places now rather than a step late,
     // and without the jump turning into a velocity.
-    for (auto& b : bodies_) {
-        if (!b->alive() || !b->inWorld || !b->built.carried) continue;
+    for (BodyRecord* b : carriedScratch_) {
         const SceneObject& obj = b->rigidbody->object();
         const btTransform at = toBt(obj.position(), obj.rotation());
         b->motion.transform = at;
@@ -177,6 +186,17 @@ void WorldState::afterSimulation() {
     // Nothing but the bodies' own moves above has placed anything since the step began (hooks
     // run later), and afterBodyPlaced has taken those in: the queue holds nothing new.
     engine.takePlacementChanges(placed_);
+}
+
+// Bullet read a body's records if it was awake at any point of the step; its triggers sleep and
+// wake with it from the step's start.
+void WorldState::markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step) {
+    if (b.awakeAtStepStart && !activeNow) anyFellAsleep_ = true;
+    if (activeNow || b.awakeAtStepStart)
+        for (ColliderRecord* s : b.solids)
+            s->awakeStep = step;
+    for (ColliderRecord* t : b.triggers)
+        if (t->inWorld && t->object->isActive()) t->awakeStep = step;
 }
 
 void WorldState::sleepStaticsAgain() {
