@@ -153,6 +153,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["glue_us"] = (oursSeconds - bareSeconds) / n * 1e6;
     state.counters["ratio"] = oursSeconds / bareSeconds;
+    // How many bodies were still awake at the end (the walker always is).
+    int awake = 0;
+    for (const auto& b : ours->world->state().bodies())
+        awake += b->body && b->body->isActive();
+    state.counters["awake"] = awake;
 }
 BENCHMARK(BM_PhysicsStep)
     ->ArgNames({"settled", "rooms", "statics", "stays"})

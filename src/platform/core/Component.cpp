@@ -48,7 +48,9 @@ bool Component::isActiveAndEnabled() const {
 void Component::setListensToTriggerStay(bool on) {
     if (on == wantsTriggerStay_) return;
     wantsTriggerStay_ = on;
-    if (object_) on ? ++object_->stayListeners_ : --object_->stayListeners_;
+    if (!object_) return;
+    on ? ++object_->stayListeners_ : --object_->stayListeners_;
+    ++detail::stayListenerChanges;
 }
 
 void Component::setEnabled(bool on) {

@@ -16,6 +16,11 @@ namespace lv {
 
 class Component;
 class Engine;
+
+namespace detail {
+// Bumped whenever any object gains or loses a component that takes onTriggerStay.
+inline uint64_t stayListenerChanges = 0;
+} // namespace detail
 template <class T, class... Args> std::unique_ptr<T> makeComponent(Args&&... args);
 
 class SceneObject {

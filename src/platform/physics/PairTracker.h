@@ -35,11 +35,12 @@ public:
     // several records per pair). trigger: whether either side is a trigger.
     void add(ColliderRecord* a, uint32_t idA, ColliderRecord* b, uint32_t idB, bool touching, bool trigger);
     // Ends the step: appends its events to out in key order and keeps the pairs that go on.
-    // awake(side) tells whether Bullet read that side's records during the step (a pair with an
-    // awake side that is not among this step's records has ended); listens(side) whether
-    // anything on that side takes stays.
+    // awake(id) tells whether Bullet read the records of the collider with that id during the
+    // step (a pair with an awake side that is not among this step's records has ended);
+    // listens(side) whether anything on that side takes stays. What listens is kept with each
+    // pair and asked again only when relisten is set (something that takes stays came or went).
     template <class Awake, class Listens>
-    void finish(std::vector<PairChange>& out, Awake awake, Listens listens);
+    void finish(std::vector<PairChange>& out, Awake awake, Listens listens, bool relisten);
     // Drops every pair of a collider without any event (it was disabled or destroyed).
     void forget(const ColliderRecord* side);
     size_t pairCount() const { return pairs_.size(); }
@@ -51,6 +52,7 @@ private:
         ColliderRecord* second;
         bool touching;
         bool trigger;
+        bool listened = false; // a trigger pair with a side that takes stays
     };
     // Sorts this step's records by key and merges the duplicates of one pair.
     void sortCurrent();
@@ -60,29 +62,31 @@ private:
 };
 
 template <class Awake, class Listens>
-void PairTracker::finish(std::vector<PairChange>& out, Awake awake, Listens listens) {
+void PairTracker::finish(std::vector<PairChange>& out, Awake awake, Listens listens, bool relisten) {
     sortCurrent();
     inserted_.clear();
-    const auto stay = [&](const Pair& p) {
-        if (p.trigger && (listens(*p.first) || listens(*p.second)))
-            out.push_back({PairEvent::TriggerStay, p.first, p.second});
+    const auto stay = [&](Pair& p) {
+        if (!p.trigger) return;
+        if (relisten) p.listened = listens(*p.first) || listens(*p.second);
+        if (p.listened) out.push_back({PairEvent::TriggerStay, p.first, p.second});
     };
     // Kept pairs are compacted in place: when nothing ended, nothing moves.
     size_t keep = 0, i = 0, j = 0;
     const size_t had = pairs_.size();
     while (i < current_.size() || j < had) {
         if (j == had || (i < current_.size() && current_[i].key < pairs_[j].key)) {
-            const Pair& p = current_[i++];
+            Pair& p = current_[i++];
             if (!p.touching) continue; // near but not yet touching
             out.push_back({p.trigger ? PairEvent::TriggerEnter : PairEvent::ContactBegin, p.first, p.second});
+            p.listened = p.trigger && (listens(*p.first) || listens(*p.second));
             inserted_.push_back(p);
             continue;
         }
-        const Pair& p = pairs_[j];
+        Pair& p = pairs_[j];
         if (i < current_.size() && current_[i].key == p.key) {
             ++i;
             stay(p);
-        } else if (awake(*p.first) || awake(*p.second)) {
+        } else if (awake(uint32_t(p.key >> 32)) || awake(uint32_t(p.key))) {
             out.push_back({p.trigger ? PairEvent::TriggerExit : PairEvent::ContactEnd, p.first, p.second});
             ++j;
             continue;

@@ -67,9 +67,15 @@ void WorldState::collectPairs() {
         pairs_.add(a, a->id, b, b->id, touching, a->built.trigger || b->built.trigger);
     }
     const uint64_t step = steps_;
+    const uint64_t* stamps = awakeById_.data();
+    const size_t stamped = awakeById_.size();
+    // Who listens changes only with components that take stays or with colliders' bodies.
+    const bool relisten = ownersChanged_ || seenStayListeners_ != stayListenerChanges;
+    ownersChanged_ = false;
+    seenStayListeners_ = stayListenerChanges;
     pairs_.finish(
-        changes_, [step](const ColliderRecord& r) { return r.awakeStep == step; },
-        [](const ColliderRecord& r) { return listensForStays(r); });
+        changes_, [=](uint32_t id) { return id < stamped && stamps[id] == step; },
+        [](const ColliderRecord& r) { return listensForStays(r); }, relisten);
 }
 
 void WorldState::dispatchEvents() {

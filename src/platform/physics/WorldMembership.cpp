@@ -194,6 +194,7 @@ void WorldState::dropLeavingBodies() {
         for (auto* list : {&b->solids, &b->triggers})
             for (ColliderRecord* s : *list) {
                 removeOwnObject(*s);
+                ownersChanged_ = true;
                 s->owner = nullptr;
                 s->binding.body = nullptr;
                 if (s->live) markDirty(*s);
@@ -258,6 +259,7 @@ void WorldState::detachFromOwner(ColliderRecord& r) {
         if (o->live) markDirty(*o);
     }
     std::erase(o->triggers, &r);
+    ownersChanged_ = true;
     r.owner = nullptr;
     r.binding.body = nullptr;
 }
@@ -286,6 +288,7 @@ void WorldState::buildCollider(ColliderRecord& r) {
     r.simulated = simulatedShape(r.built.shape.scaled(r.built.scale));
     r.shape = makeBulletShape(r.simulated);
     r.owner = ownerOf(c);
+    ownersChanged_ = true;
     attachToOwner(r);
     if (r.needsOwnObject())
         addOwnObject(r);

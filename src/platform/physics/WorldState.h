@@ -78,7 +78,6 @@ struct ColliderRecord {
     BulletOwner binding;
     btTransform relative = btTransform::getIdentity(); // from the owner's origin, for solids
     uint64_t seenPlacement = 0;
-    uint64_t awakeStep = 0; // the last step whose contact records Bullet read for this collider
 
     bool alive() const { return live && collider && life && life->alive; }
     bool needsOwnObject() const { return !owner || built.trigger; }
@@ -257,6 +256,14 @@ private:
     uint64_t seenFieldEdits_ = 0; // colliderFieldEdits when the fields were last compared
     uint64_t seenBodyEdits_ = 0;  // bodyFieldEdits likewise
     uint64_t steps_ = 0;
+    // By collider id: the last step whose contact records Bullet read for that collider.
+    std::vector<uint64_t> awakeById_;
+    void stampAwake(uint32_t id, uint64_t step) {
+        if (id >= awakeById_.size()) awakeById_.resize(size_t(id) + 1);
+        awakeById_[id] = step;
+    }
+    uint64_t seenStayListeners_ = 0; // stayListenerChanges when the pairs last asked who listens
+    bool ownersChanged_ = true;      // colliders changed bodies since then
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;

@@ -171,7 +171,7 @@ void WorldState::afterSimulation() {
             writeBack(*b);
     }
     for (ColliderRecord* r : awakeForOneStep_)
-        if (r->inWorld && r->object->isActive()) r->awakeStep = step;
+        if (r->inWorld && r->object->isActive()) stampAwake(r->id, step);
     // Carriers have moved: carried bodies take their new places now rather than a step late,
     // and without the jump turning into a velocity.
     for (BodyRecord* b : carriedScratch_) {
@@ -194,9 +194,9 @@ void WorldState::markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step) {
     if (b.awakeAtStepStart && !activeNow) anyFellAsleep_ = true;
     if (activeNow || b.awakeAtStepStart)
         for (ColliderRecord* s : b.solids)
-            s->awakeStep = step;
+            stampAwake(s->id, step);
     for (ColliderRecord* t : b.triggers)
-        if (t->inWorld && t->object->isActive()) t->awakeStep = step;
+        if (t->inWorld && t->object->isActive()) stampAwake(t->id, step);
 }
 
 void WorldState::sleepStaticsAgain() {
