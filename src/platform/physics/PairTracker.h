@@ -27,6 +27,9 @@ struct PairChange {
     PairEvent event;
     ColliderRecord* first; // the side with the smaller id
     ColliderRecord* second;
+    // For a stay: which sides took stays when the step's events were made.
+    bool firstListens = true;
+    bool secondListens = true;
 };
 
 class PairTracker {
@@ -52,7 +55,8 @@ private:
         ColliderRecord* second;
         bool touching;
         bool trigger;
-        bool listened = false; // a trigger pair with a side that takes stays
+        bool firstListens = false; // for trigger pairs: the sides that take stays
+        bool secondListens = false;
     };
     // Sorts this step's records by key and merges the duplicates of one pair.
     void sortCurrent();
@@ -65,10 +69,15 @@ template <class Awake, class Listens>
 void PairTracker::finish(std::vector<PairChange>& out, Awake awake, Listens listens, bool relisten) {
     sortCurrent();
     inserted_.clear();
+    const auto ask = [&](Pair& p) {
+        p.firstListens = listens(*p.first);
+        p.secondListens = listens(*p.second);
+    };
     const auto stay = [&](Pair& p) {
         if (!p.trigger) return;
-        if (relisten) p.listened = listens(*p.first) || listens(*p.second);
-        if (p.listened) out.push_back({PairEvent::TriggerStay, p.first, p.second});
+        if (relisten) ask(p);
+        if (p.firstListens || p.secondListens)
+            out.push_back({PairEvent::TriggerStay, p.first, p.second, p.firstListens, p.secondListens});
     };
     // Kept pairs are compacted in place: when nothing ended, nothing moves.
     size_t keep = 0, i = 0, j = 0;
@@ -78,7 +87,7 @@ void PairTracker::finish(std::vector<PairChange>& out, Awake awake, Listens list
             Pair& p = current_[i++];
             if (!p.touching) continue; // near but not yet touching
             out.push_back({p.trigger ? PairEvent::TriggerEnter : PairEvent::ContactBegin, p.first, p.second});
-            p.listened = p.trigger && (listens(*p.first) || listens(*p.second));
+            if (p.trigger) ask(p);
             inserted_.push_back(p);
             continue;
         }

@@ -82,10 +82,19 @@ void WorldState::dispatchEvents() {
     if (changes_.empty()) return;
     dispatching_ = true;
     for (const PairChange& change : changes_) {
-        if (!change.first->alive() || !change.second->alive()) continue;
-        deliver(change.event, *change.first, *change.second);
-        if (!change.first->alive() || !change.second->alive()) continue;
-        deliver(change.event, *change.second, *change.first);
+        // A stay skips a side that took none when the events were made, unless something that
+        // takes stays has come since (a hook may add one).
+        const bool asked = seenStayListeners_ == stayListenerChanges;
+        const bool toFirst = !asked || change.firstListens;
+        const bool toSecond = !asked || change.secondListens;
+        if (toFirst) {
+            if (!change.first->alive() || !change.second->alive()) continue;
+            deliver(change.event, *change.first, *change.second);
+        }
+        if (toSecond) {
+            if (!change.first->alive() || !change.second->alive()) continue;
+            deliver(change.event, *change.second, *change.first);
+        }
     }
     dispatching_ = false;
     changes_.clear();
