@@ -139,6 +139,9 @@ void WorldState::addBody(Rigidbody& b) {
     r->order = nextId_++;
     r->watched = &b.object();
     r->watched->watchPlacement(true);
+    r->motion.record = r.get();
+    r->motion.moved = &movedByBullet_;
+    r->motion.listing = &listingMoves_;
     b.record_ = r.get();
     b.world_ = &facade_;
     markDirty(*r);

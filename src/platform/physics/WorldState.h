@@ -44,11 +44,18 @@ struct BulletOwner {
     int layer = 0;
 };
 
-// Where Bullet reads kinematic bodies from and writes dynamic ones to.
+// Where Bullet reads kinematic bodies from and writes dynamic ones to. Bullet writes only to
+// bodies that are awake at the end of its step, so the writes list the bodies it moved.
 struct BodyMotion : btMotionState {
     btTransform transform = btTransform::getIdentity();
+    BodyRecord* record = nullptr;
+    std::vector<BodyRecord*>* moved = nullptr;
+    const bool* listing = nullptr; // whether the world's own step is running
     void getWorldTransform(btTransform& t) const override { t = transform; }
-    void setWorldTransform(const btTransform& t) override { transform = t; }
+    void setWorldTransform(const btTransform& t) override {
+        transform = t;
+        if (*listing) moved->push_back(record);
+    }
 };
 
 // What a collider's Bullet side was built from, compared at every step to notice edits.
@@ -116,6 +123,7 @@ struct BodyRecord {
     std::optional<glm::vec3> moveTarget;
     bool velocityBorrowed = false; // movePosition replaced the velocity for this step
     bool awakeAtStepStart = false;
+    uint64_t listedStep = 0; // the step for which it is in the world's list of awake bodies
     btVector3 savedVelocity{0, 0, 0};
     glm::vec3 pendingVelocity{0}; // written before the Bullet body existed
     glm::vec3 pendingAngular{0};
@@ -252,6 +260,9 @@ private:
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
     std::vector<BodyRecord*> carriedScratch_;
+    std::vector<BodyRecord*> stepAwake_;     // bodies awake at the step's start, then also woken in it
+    std::vector<BodyRecord*> movedByBullet_; // bodies Bullet wrote a placement to in the step
+    bool listingMoves_ = false;
     bool anyFellAsleep_ = false;  // a body awake when the step began sleeps at its end
     uint64_t seenFieldEdits_ = 0; // colliderFieldEdits when the fields were last compared
     uint64_t seenBodyEdits_ = 0;  // bodyFieldEdits likewise

@@ -42,6 +42,9 @@ void WorldState::syncFromScene(float dt, bool forStep) {
     }
     apply();
     if (!forStep) return;
+    stepAwake_.clear();
+    movedByBullet_.clear();
+    const uint64_t upcoming = steps_ + 1;
     for (auto& b : bodies_) {
         if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
@@ -63,6 +66,10 @@ void WorldState::syncFromScene(float dt, bool forStep) {
             }
         }
         b->awakeAtStepStart = body.isActive();
+        if (b->awakeAtStepStart) {
+            stepAwake_.push_back(b.get());
+            b->listedStep = upcoming;
+        }
         // A body's triggers sleep and wake with it.
         const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
         for (ColliderRecord* t : b->triggers)
@@ -153,7 +160,14 @@ void WorldState::afterSimulation() {
     const uint64_t step = ++steps_;
     anyFellAsleep_ = false;
     carriedScratch_.clear();
-    for (auto& b : bodies_) {
+    // Bodies asleep through the whole step have nothing to write back or stamp: the ones to look
+    // at were awake when it began or were woken in it (Bullet hands those their new placement).
+    for (BodyRecord* b : movedByBullet_)
+        if (b->listedStep != step) {
+            b->listedStep = step;
+            stepAwake_.push_back(b);
+        }
+    for (BodyRecord* b : stepAwake_) {
         if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (b->velocityBorrowed) {
@@ -166,7 +180,7 @@ void WorldState::afterSimulation() {
         markAwakeSides(*b, active, step);
         if (!b->alive()) continue;
         if (b->built.carried)
-            carriedScratch_.push_back(b.get());
+            carriedScratch_.push_back(b);
         else if (b->kinematic() ? targeted : active)
             writeBack(*b);
     }
