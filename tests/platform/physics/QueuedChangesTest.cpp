@@ -126,6 +126,24 @@ TEST_F(QueuedChanges, ASleepingCrateWithGravityOffFloatsUpWhenPushedUpward) {
     EXPECT_GT(crate->position().y, 1.3f) << "gravity would have brought it back within the second";
 }
 
+// Bullet wakes the crate inside the step the pusher reaches it; its object must move in that
+// same step, by exactly what its velocity carried it (Bullet moves a body by v * dt).
+TEST_F(QueuedChanges, ACrateWokenDuringAStepMovesInThatStep) {
+    settleCrateOnSlab();
+    SceneObject* pusher = box("Pusher", {-2, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* pusherBody = body(pusher, true);
+    int movingSteps = 0;
+    for (int i = 0; i < 40; ++i) {
+        const float before = crate->position().x;
+        pusherBody->movePosition({-2 + 0.05f * float(i + 1), 0.5f, 0});
+        steps(1);
+        const float moved = crate->position().x - before;
+        EXPECT_NEAR(moved, crateBody->velocity().x * 0.02f, 1e-4f) << "step " << i;
+        movingSteps += moved > 0.01f;
+    }
+    EXPECT_GT(movingSteps, 10) << "the pusher must have shoved the crate along";
+}
+
 // A crate asleep in a volume: stays every step, then a neighbour wakes it and shoves it out, and
 // the volume hears one exit and nothing after.
 TEST_F(QueuedChanges, ACrateWokenInAVolumeByANeighbourExitsOnce) {
