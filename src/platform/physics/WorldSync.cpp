@@ -1,8 +1,9 @@
 // Placements between the scene and Bullet. Before a step, what code placed since the last look
-// goes in: every collider's object is watched, so the engine hands over only the objects that
-// moved or changed layer, and static scenery at rest costs nothing. After the step, moving bodies
-// come out. Fields edited since the last build (looked for only after a collider field was
-// written a new value) send the record back to apply() for a rebuild.
+// goes in: the objects of every collider and body are watched, so the engine hands over only the
+// objects that moved or changed layer, and scenery and bodies at rest cost nothing. After the
+// step, only bodies that were awake come out. Fields edited since the last build (looked for
+// only after a collider or body field was written a new value) send the record back to apply()
+// for a rebuild.
 #include <cmath>
 
 #include "platform/physics/Collider.h"
