@@ -89,21 +89,21 @@ void WorldState::dispatchEvents() {
         const bool toSecond = !asked || change.secondListens;
         if (toFirst) {
             if (!change.first->alive() || !change.second->alive()) continue;
-            deliver(change.event, *change.first, *change.second);
+            deliver(change.event, *change.first, *change.second, asked);
         }
         if (toSecond) {
             if (!change.first->alive() || !change.second->alive()) continue;
-            deliver(change.event, *change.second, *change.first);
+            deliver(change.event, *change.second, *change.first, asked);
         }
     }
     dispatching_ = false;
     changes_.clear();
 }
 
-void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other) {
+void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other, bool asked) {
     // Objects are freed only at the end of the frame, so the pointers hold through the hooks;
     // what a hook switches off or destroys shows in the records.
-    if (event == PairEvent::TriggerStay && !listensForStays(self)) return;
+    if (event == PairEvent::TriggerStay && !asked && !listensForStays(self)) return;
     const HookInfo h = hookFor(event);
     SceneObject& own = self.collider->object();
     engine.sendCollisionHook(own, h.hook, *other.collider, h.name);

@@ -241,7 +241,8 @@ private:
     void writeBack(BodyRecord& r);
     void markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step);
 
-    void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other);
+    // asked: whether the stay listeners known when the events were made still hold.
+    void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other, bool asked);
     static bool listensForStays(const ColliderRecord& r);
 
     PhysicsWorld& facade_;
