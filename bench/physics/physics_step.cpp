@@ -1,7 +1,8 @@
 // One physics step of a busy room (200 crates, 100 trigger volumes and a walking player):
 // our whole step (hooks, sync, simulation, events) against Bullet's bare stepSimulation on an
 // identical world, measured side by side in the same run; the same at 4 and 16 rooms side by
-// side, and with 16,000 static blocks of scenery that nothing touches; and 100 ray casts.
+// side, and with 16,000 static blocks of scenery that nothing touches; each once with volumes
+// that listen for stays and once with volumes that hear only enters and exits; and 100 ray casts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,12 +34,18 @@ private:
     int steps_ = 0;
 };
 
-class Counter : public Component {
+// A volume that hears only what comes and goes, as the shared world's triggers do.
+class EnterExitCounter : public Component {
 public:
     void onTriggerEnter(Collider&) override { ++events; }
-    void onTriggerStay(Collider&) override { ++events; }
     void onTriggerExit(Collider&) override { ++events; }
     int events = 0;
+};
+
+// A volume that also hears every step of what stays inside.
+class Counter : public EnterExitCounter {
+public:
+    void onTriggerStay(Collider&) override { ++events; }
 };
 
 struct Room {
@@ -46,14 +53,21 @@ struct Room {
     PhysicsWorld* world = engine.addService(std::make_unique<PhysicsWorld>(engine));
 
     // rooms: copies of the room side by side (one player walks the first); statics: blocks of
-    // scenery in a field of their own, apart from one another.
-    explicit Room(int rooms = 1, int statics = 0) {
+    // scenery in a field of their own, apart from one another; stays: whether the volumes listen
+    // for stays or only for enters and exits.
+    explicit Room(int rooms = 1, int statics = 0, bool stays = true) {
         for (int r = 0; r < rooms; ++r) {
             const float dx = float(r) * 70;
             box("Floor", {dx, -0.5f, 0}, {60, 1, 60}, false);
-            for (int i = 0; i < 100; ++i)
-                box("Volume", {dx + float(i % 10) * 5 - 22.5f, 1, float(i / 10) * 5 - 22.5f}, {3, 2, 3}, true)
-                    ->addComponent<Counter>();
+            for (int i = 0; i < 100; ++i) {
+                SceneObject* volume =
+                    box("Volume", {dx + float(i % 10) * 5 - 22.5f, 1, float(i / 10) * 5 - 22.5f}, {3, 2, 3},
+                        true);
+                if (stays)
+                    volume->addComponent<Counter>();
+                else
+                    volume->addComponent<EnterExitCounter>();
+            }
             for (int i = 0; i < 200; ++i)
                 box("Crate", {dx + float(i % 20) * 2 - 19, 1.5f + float(i % 5) * 1.2f, float(i / 20) * 2 - 9},
                     {0.8f, 0.8f, 0.8f}, false)
@@ -98,11 +112,13 @@ struct Room {
 enum Phase { Falling, Settled };
 
 // Falling: a fresh room every 40 steps, timed from its 5th step on; settled: after 800 steps.
-// Arguments: the phase, the number of rooms, the number of static blocks.
+// Arguments: the phase, the number of rooms, the number of static blocks, whether the volumes
+// listen for stays.
 void BM_PhysicsStep(benchmark::State& state) {
     const bool settled = state.range(0) == Settled;
     const int rooms = int(state.range(1));
     const int statics = int(state.range(2));
+    const bool stays = state.range(3) != 0;
     const int warmSteps = settled ? 800 : 5;
     const int window = settled ? 1 << 30 : 40;
     std::unique_ptr<Room> ours, bare;
@@ -114,8 +130,8 @@ void BM_PhysicsStep(benchmark::State& state) {
             state.PauseTiming();
             ours.reset();
             bare.reset();
-            ours = std::make_unique<Room>(rooms, statics);
-            bare = std::make_unique<Room>(rooms, statics);
+            ours = std::make_unique<Room>(rooms, statics, stays);
+            bare = std::make_unique<Room>(rooms, statics, stays);
             for (int i = 0; i < warmSteps; ++i) {
                 ours->ourStep();
                 bare->ourStep();
@@ -137,14 +153,24 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["glue_us"] = (oursSeconds - bareSeconds) / n * 1e6;
     state.counters["ratio"] = oursSeconds / bareSeconds;
+    // How many bodies were still awake at the end (the walker always is).
+    int awake = 0;
+    for (const auto& b : ours->world->state().bodies())
+        awake += b->body && b->body->isActive();
+    state.counters["awake"] = awake;
 }
 BENCHMARK(BM_PhysicsStep)
-    ->ArgNames({"settled", "rooms", "statics"})
-    ->Args({Falling, 1, 0})
-    ->Args({Settled, 1, 0})
-    ->Args({Settled, 4, 0})
-    ->Args({Settled, 16, 0})
-    ->Args({Settled, 1, 16000})
+    ->ArgNames({"settled", "rooms", "statics", "stays"})
+    ->Args({Falling, 1, 0, 1})
+    ->Args({Settled, 1, 0, 1})
+    ->Args({Settled, 4, 0, 1})
+    ->Args({Settled, 16, 0, 1})
+    ->Args({Settled, 1, 16000, 1})
+    ->Args({Falling, 1, 0, 0})
+    ->Args({Settled, 1, 0, 0})
+    ->Args({Settled, 4, 0, 0})
+    ->Args({Settled, 16, 0, 0})
+    ->Args({Settled, 1, 16000, 0})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 

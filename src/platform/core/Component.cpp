@@ -45,6 +45,14 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy();
 }
 
+void Component::setListensToTriggerStay(bool on) {
+    if (on == wantsTriggerStay_) return;
+    wantsTriggerStay_ = on;
+    if (!object_) return;
+    on ? ++object_->stayListeners_ : --object_->stayListeners_;
+    ++detail::stayListenerChanges;
+}
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

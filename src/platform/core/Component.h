@@ -98,7 +98,7 @@ public:
         wantsPhysicsStep_ = physicsStep;
     }
     bool listensToTriggerStay() const { return wantsTriggerStay_; }
-    void setListensToTriggerStay(bool on) { wantsTriggerStay_ = on; }
+    void setListensToTriggerStay(bool on);
 
 private:
     friend class Engine;

@@ -536,6 +536,10 @@ void Engine::flushDestroyed() {
     for (Component* c : componentGraveyard_) {
         auto& list = c->object_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        if (c->wantsTriggerStay_) {
+            --c->object_->stayListeners_;
+            ++detail::stayListenerChanges;
+        }
         delete c;
     }
     componentGraveyard_.clear();

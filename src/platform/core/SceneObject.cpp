@@ -67,6 +67,10 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.release();
     c->object_ = this;
     components_.push_back(c);
+    if (c->wantsTriggerStay_) {
+        ++stayListeners_;
+        ++detail::stayListenerChanges;
+    }
     engine_->attached(c);
     return c;
 }

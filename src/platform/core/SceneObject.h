@@ -16,6 +16,11 @@ namespace lv {
 
 class Component;
 class Engine;
+
+namespace detail {
+// Bumped whenever any object gains or loses a component that takes onTriggerStay.
+inline uint64_t stayListenerChanges = 0;
+} // namespace detail
 template <class T, class... Args> std::unique_ptr<T> makeComponent(Args&&... args);
 
 class SceneObject {
@@ -87,6 +92,9 @@ public:
     // world placement or the layer queues the object once with Engine::takePlacementChanges, so
     // that a watcher looks only at what moved instead of at everything it holds.
     void watchPlacement(bool on);
+    // Whether a component here may take onTriggerStay (one whose type overrides it, switched on
+    // or not), so that stays nobody here listens for need not be sent at all.
+    bool hasTriggerStayListener() const { return stayListeners_ > 0; }
 
     // --- Hierarchy.
     SceneObject* parent() const { return parent_; }
@@ -182,6 +190,7 @@ private:
     mutable uint64_t placementVersion_ = 1;
     uint32_t placementWatchers_ = 0;
     bool placementQueued_ = false;
+    uint32_t stayListeners_ = 0; // components here that take onTriggerStay, until freed
 };
 
 } // namespace lv

@@ -1,8 +1,8 @@
 #pragma once
-// A collider field that notices when it is written a new value. Code and content keep writing
-// collider fields as plain members (collider->size = {2, 1, 2}); the physics world compares the
-// colliders' fields with what it built from only after some field has changed, so colliders
-// nobody edits cost nothing per step.
+// Physics fields that notice when they are written a new value. Code and content keep writing
+// them as plain members (collider->size = {2, 1, 2}, body->isKinematic = true); the physics world
+// compares the components' fields with what it built from only after some field of that kind has
+// changed, so colliders and bodies nobody edits cost nothing per step.
 #include <cstdint>
 
 namespace lv {
@@ -10,30 +10,43 @@ namespace lv {
 namespace detail {
 // Bumped by every write that changes a collider field, in any world.
 inline uint64_t colliderFieldEdits = 0;
+// The same for a Rigidbody's fields.
+inline uint64_t bodyFieldEdits = 0;
+
+struct ColliderEdits {
+    static void count() { ++colliderFieldEdits; }
+};
+struct BodyEdits {
+    static void count() { ++bodyFieldEdits; }
+};
 } // namespace detail
 
-template <class T> class ColliderField {
+// Edits tells which counter a changed value bumps.
+template <class T, class Edits> class WatchedField {
 public:
-    ColliderField() = default;
-    ColliderField(const T& value) : value_(value) {}
-    ColliderField& operator=(const T& value) {
+    WatchedField() = default;
+    WatchedField(const T& value) : value_(value) {}
+    WatchedField& operator=(const T& value) {
         if (!(value_ == value)) {
             value_ = value;
-            ++detail::colliderFieldEdits;
+            Edits::count();
         }
         return *this;
     }
-    ColliderField(const ColliderField&) = delete;
-    ColliderField& operator=(const ColliderField& other) { return *this = other.value_; }
+    WatchedField(const WatchedField&) = delete;
+    WatchedField& operator=(const WatchedField& other) { return *this = other.value_; }
 
     operator const T&() const { return value_; }
     const T& get() const { return value_; }
 
     // Not templates, so a plain value on either side converts (glm's own operators do not).
-    friend bool operator==(const ColliderField& a, const T& b) { return a.value_ == b; }
+    friend bool operator==(const WatchedField& a, const T& b) { return a.value_ == b; }
 
 private:
     T value_{};
 };
+
+template <class T> using ColliderField = WatchedField<T, detail::ColliderEdits>;
+template <class T> using BodyField = WatchedField<T, detail::BodyEdits>;
 
 } // namespace lv

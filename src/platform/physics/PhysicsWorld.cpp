@@ -133,7 +133,9 @@ namespace lv::detail {
 void WorldState::step(float dt) {
     lastStep_ = dt;
     syncFromScene(dt, true);
+    listingMoves_ = true;
     world_->stepSimulation(dt, 0);
+    listingMoves_ = false;
     afterSimulation();
     collectPairs();
     sleepStaticsAgain();

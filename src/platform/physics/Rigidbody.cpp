@@ -2,6 +2,7 @@
 #include "platform/content/Registry.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/ColliderFieldTraits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldState.h"
 
@@ -83,7 +84,7 @@ void Rigidbody::addForce(const glm::vec3& force) {
 void Rigidbody::addImpulse(const glm::vec3& impulse) {
     if (!record_) return;
     if (!record_->body) {
-        record_->pendingVelocity += impulse / (mass > 0 ? mass : 1.0f);
+        record_->pendingVelocity += impulse / (mass > 0 ? mass.get() : 1.0f);
     } else if (!record_->kinematic()) {
         record_->body->applyCentralImpulse(toBt(impulse));
         record_->body->activate(true);

@@ -13,6 +13,7 @@
 
 #include "platform/content/Describe.h"
 #include "platform/core/Component.h"
+#include "platform/physics/ColliderField.h"
 
 namespace lv {
 
@@ -35,12 +36,13 @@ class Rigidbody : public Component {
     LV_COMPONENT(Rigidbody)
     ~Rigidbody() override;
 
-    float mass = 1; // kilograms; ignored while kinematic
-    bool isKinematic = false;
-    bool useGravity = true;
-    RotationLock rotationLock = RotationLock::None;
-    float drag = 0;            // v is divided by (1 + drag * dt) each step
-    float angularDrag = 0.05f; // the same for spin
+    // BodyFields tell the world of each edit; a change takes effect at the next step.
+    BodyField<float> mass{1}; // kilograms; ignored while kinematic
+    BodyField<bool> isKinematic{false};
+    BodyField<bool> useGravity{true};
+    BodyField<RotationLock> rotationLock{RotationLock::None};
+    BodyField<float> drag{0};            // v is divided by (1 + drag * dt) each step
+    BodyField<float> angularDrag{0.05f}; // the same for spin
 
     // Metres per second. A kinematic body reports the velocity its moves imply and ignores writes.
     glm::vec3 velocity() const;

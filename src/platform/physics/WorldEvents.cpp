@@ -40,9 +40,9 @@ bool awakeThroughStep(const btCollisionObject& object) {
     return owner && !owner->collider && owner->body && owner->body->awakeAtStepStart;
 }
 
-bool frozenThroughStep(const ColliderRecord& r) {
-    if (r.object && r.inWorld) return !awakeThroughStep(*r.object);
-    return r.owner && r.owner->body && r.owner->inWorld && !awakeThroughStep(*r.owner->body);
+bool WorldState::listensForStays(const ColliderRecord& r) {
+    if (r.watched->hasTriggerStayListener()) return true;
+    return r.owner && r.owner->watched != r.watched && r.owner->watched->hasTriggerStayListener();
 }
 
 void WorldState::collectPairs() {
@@ -52,7 +52,10 @@ void WorldState::collectPairs() {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue; // the boxes overlap, the shapes do not
-        if (!awakeThroughStep(*m->getBody0()) && !awakeThroughStep(*m->getBody1())) continue;
+        // Unless a body fell asleep in this step, awake through it means awake now.
+        if (anyFellAsleep_ ? !awakeThroughStep(*m->getBody0()) && !awakeThroughStep(*m->getBody1())
+                           : !m->getBody0()->isActive() && !m->getBody1()->isActive())
+            continue;
         if (predictive.size() > 0 && predictive.findLinearSearch(m) < predictive.size()) continue;
         const btManifoldPoint& first = m->getContactPoint(0);
         ColliderRecord* a = colliderOf(m->getBody0(), childIndex(first.m_partId0, first.m_index0));
@@ -63,25 +66,44 @@ void WorldState::collectPairs() {
             touching = m->getContactPoint(k).getDistance() <= 0;
         pairs_.add(a, a->id, b, b->id, touching, a->built.trigger || b->built.trigger);
     }
-    pairs_.finish(changes_, &frozenThroughStep);
+    const uint64_t step = steps_;
+    const uint64_t* stamps = awakeById_.data();
+    const size_t stamped = awakeById_.size();
+    // Who listens changes only with components that take stays or with colliders' bodies.
+    const bool relisten = ownersChanged_ || seenStayListeners_ != stayListenerChanges;
+    ownersChanged_ = false;
+    seenStayListeners_ = stayListenerChanges;
+    pairs_.finish(
+        changes_, [=](uint32_t id) { return id < stamped && stamps[id] == step; },
+        [](const ColliderRecord& r) { return listensForStays(r); }, relisten);
 }
 
 void WorldState::dispatchEvents() {
     if (changes_.empty()) return;
     dispatching_ = true;
     for (const PairChange& change : changes_) {
-        if (!change.first->alive() || !change.second->alive()) continue;
-        deliver(change.event, *change.first, *change.second);
-        if (!change.first->alive() || !change.second->alive()) continue;
-        deliver(change.event, *change.second, *change.first);
+        // A stay skips a side that took none when the events were made, unless something that
+        // takes stays has come since (a hook may add one).
+        const bool asked = seenStayListeners_ == stayListenerChanges;
+        const bool toFirst = !asked || change.firstListens;
+        const bool toSecond = !asked || change.secondListens;
+        if (toFirst) {
+            if (!change.first->alive() || !change.second->alive()) continue;
+            deliver(change.event, *change.first, *change.second, asked);
+        }
+        if (toSecond) {
+            if (!change.first->alive() || !change.second->alive()) continue;
+            deliver(change.event, *change.second, *change.first, asked);
+        }
     }
     dispatching_ = false;
     changes_.clear();
 }
 
-void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other) {
+void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other, bool asked) {
     // Objects are freed only at the end of the frame, so the pointers hold through the hooks;
     // what a hook switches off or destroys shows in the records.
+    if (event == PairEvent::TriggerStay && !asked && !listensForStays(self)) return;
     const HookInfo h = hookFor(event);
     SceneObject& own = self.collider->object();
     engine.sendCollisionHook(own, h.hook, *other.collider, h.name);

@@ -63,6 +63,7 @@ WorldState::~WorldState() {
         }
     for (auto& r : bodies_)
         if (r->rigidbody) {
+            r->watched->watchPlacement(false);
             r->rigidbody->record_ = nullptr;
             r->rigidbody->world_ = nullptr;
         }
@@ -145,6 +146,11 @@ void WorldState::addBody(Rigidbody& b) {
     r->rigidbody = &b;
     r->life = b.lifetime();
     r->order = nextId_++;
+    r->watched = &b.object();
+    r->watched->watchPlacement(true);
+    r->motion.record = r.get();
+    r->motion.moved = &movedByBullet_;
+    r->motion.listing = &listingMoves_;
     b.record_ = r.get();
     b.world_ = &facade_;
     markDirty(*r);
@@ -160,6 +166,7 @@ void WorldState::removeBody(Rigidbody& b) {
     b.world_ = nullptr;
     r->rigidbody = nullptr;
     r->live = false;
+    r->watched->watchPlacement(false);
     bodiesLeaving_ = true;
     ownershipDirty_ = true;
     queriesStale_ = true;
@@ -199,6 +206,7 @@ void WorldState::dropLeavingBodies() {
         for (auto* list : {&b->solids, &b->triggers})
             for (ColliderRecord* s : *list) {
                 removeOwnObject(*s);
+                ownersChanged_ = true;
                 s->owner = nullptr;
                 s->binding.body = nullptr;
                 if (s->live) markDirty(*s);
@@ -263,6 +271,7 @@ void WorldState::detachFromOwner(ColliderRecord& r) {
         if (o->live) markDirty(*o);
     }
     std::erase(o->triggers, &r);
+    ownersChanged_ = true;
     r.owner = nullptr;
     r.binding.body = nullptr;
 }
@@ -291,6 +300,7 @@ void WorldState::buildCollider(ColliderRecord& r) {
     r.simulated = simulatedShape(r.built.shape.scaled(r.built.scale));
     r.shape = makeBulletShape(r.simulated);
     r.owner = ownerOf(c);
+    ownersChanged_ = true;
     attachToOwner(r);
     if (r.needsOwnObject())
         addOwnObject(r);

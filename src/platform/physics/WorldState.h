@@ -44,11 +44,18 @@ struct BulletOwner {
     int layer = 0;
 };
 
-// Where Bullet reads kinematic bodies from and writes dynamic ones to.
+// Where Bullet reads kinematic bodies from and writes dynamic ones to. Bullet writes only to
+// bodies that are awake at the end of its step, so the writes list the bodies it moved.
 struct BodyMotion : btMotionState {
     btTransform transform = btTransform::getIdentity();
+    BodyRecord* record = nullptr;
+    std::vector<BodyRecord*>* moved = nullptr;
+    const bool* listing = nullptr; // whether the world's own step is running
     void getWorldTransform(btTransform& t) const override { t = transform; }
-    void setWorldTransform(const btTransform& t) override { transform = t; }
+    void setWorldTransform(const btTransform& t) override {
+        transform = t;
+        if (*listing) moved->push_back(record);
+    }
 };
 
 // What a collider's Bullet side was built from, compared at every step to notice edits.
@@ -109,12 +116,14 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solids;   // in id order; compound child i is solids[i]
     std::vector<ColliderRecord*> triggers; // in id order
     BodyRecord* carrier = nullptr;
+    SceneObject* watched = nullptr; // its object, whose moves and layer changes this record is told of
     bool inWorld = false;
     BulletOwner binding;
     uint64_t seenPlacement = 0;
     std::optional<glm::vec3> moveTarget;
     bool velocityBorrowed = false; // movePosition replaced the velocity for this step
     bool awakeAtStepStart = false;
+    uint64_t listedStep = 0; // the step for which it is in the world's list of awake bodies
     btVector3 savedVelocity{0, 0, 0};
     glm::vec3 pendingVelocity{0}; // written before the Bullet body existed
     glm::vec3 pendingAngular{0};
@@ -127,8 +136,6 @@ struct BodyRecord {
 // Whether Bullet ran the narrow phase for an object during the last step: a body counts as
 // awake if it was awake when the step began (it may have fallen asleep at the step's end).
 bool awakeThroughStep(const btCollisionObject& object);
-// Whether Bullet left a collider's contact records alone during the last step.
-bool frozenThroughStep(const ColliderRecord& r);
 
 // btDiscreteDynamicsWorld with its predictive contact records in view, so that the event scan
 // can leave them out (they are guesses about the next step, not touches).
@@ -174,6 +181,9 @@ public:
     // --- Placements (WorldSync.cpp).
     // Pushes what code changed since the last look; forStep also applies movePosition targets.
     void syncFromScene(float dt, bool forStep);
+    // Writes moving bodies back and stamps the colliders whose contact records Bullet read in
+    // this step: those of bodies awake through it and of scenery woken for it. Every other
+    // collider was left alone.
     void afterSimulation();
     // Statics woken for the step go back to sleep once its records have been read.
     void sleepStaticsAgain();
@@ -229,8 +239,11 @@ private:
     void teleport(BodyRecord& r, const btTransform& t);
     void afterBodyPlaced(BodyRecord& r);
     void writeBack(BodyRecord& r);
+    void markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step);
 
-    void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other);
+    // asked: whether the stay listeners known when the events were made still hold.
+    void deliver(PairEvent event, ColliderRecord& self, ColliderRecord& other, bool asked);
+    static bool listensForStays(const ColliderRecord& r);
 
     PhysicsWorld& facade_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -247,7 +260,22 @@ private:
     std::vector<BodyRecord*> dirtyBodies_;
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
-    uint64_t seenFieldEdits_ = 0;      // colliderFieldEdits when the fields were last compared
+    std::vector<BodyRecord*> carriedScratch_;
+    std::vector<BodyRecord*> stepAwake_;     // bodies awake at the step's start, then also woken in it
+    std::vector<BodyRecord*> movedByBullet_; // bodies Bullet wrote a placement to in the step
+    bool listingMoves_ = false;
+    bool anyFellAsleep_ = false;  // a body awake when the step began sleeps at its end
+    uint64_t seenFieldEdits_ = 0; // colliderFieldEdits when the fields were last compared
+    uint64_t seenBodyEdits_ = 0;  // bodyFieldEdits likewise
+    uint64_t steps_ = 0;
+    // By collider id: the last step whose contact records Bullet read for that collider.
+    std::vector<uint64_t> awakeById_;
+    void stampAwake(uint32_t id, uint64_t step) {
+        if (id >= awakeById_.size()) awakeById_.resize(size_t(id) + 1);
+        awakeById_[id] = step;
+    }
+    uint64_t seenStayListeners_ = 0; // stayListenerChanges when the pairs last asked who listens
+    bool ownersChanged_ = true;      // colliders changed bodies since then
     uint32_t nextId_ = 1;
     bool collidersLeaving_ = false;
     bool bodiesLeaving_ = false;

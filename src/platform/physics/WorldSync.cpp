@@ -1,8 +1,9 @@
 // Placements between the scene and Bullet. Before a step, what code placed since the last look
-// goes in: every collider's object is watched, so the engine hands over only the objects that
-// moved or changed layer, and static scenery at rest costs nothing. After the step, moving bodies
-// come out. Fields edited since the last build (looked for only after a collider field was
-// written a new value) send the record back to apply() for a rebuild.
+// goes in: the objects of every collider and body are watched, so the engine hands over only the
+// objects that moved or changed layer, and scenery and bodies at rest cost nothing. After the
+// step, only bodies that were awake come out. Fields edited since the last build (looked for
+// only after a collider or body field was written a new value) send the record back to apply()
+// for a rebuild.
 #include <cmath>
 
 #include "platform/physics/Collider.h"
@@ -19,15 +20,22 @@ bool sameTransform(const btTransform& a, const btTransform& b) {
 
 void WorldState::syncFromScene(float dt, bool forStep) {
     apply();
-    // Records leave through removeCollider / removeBody, so live is enough here.
-    for (auto& b : bodies_)
-        if (b->live && b->inWorld) syncBody(*b);
+    // Records leave through removeCollider / removeBody, so a record found here is live.
     engine.takePlacementChanges(placed_);
     for (SceneObject* o : placed_)
-        for (Component* component : o->components())
+        for (Component* component : o->components()) {
             if (auto* c = dynamic_cast<Collider*>(component); c && c->record_ && !c->record_->dirty)
                 syncPlacement(*c->record_);
-    // Fields are compared only after some collider field has changed (ColliderField counts it).
+            else if (auto* rb = dynamic_cast<Rigidbody*>(component);
+                     rb && rb->record_ && rb->record_->inWorld && !rb->record_->dirty)
+                syncBody(*rb->record_);
+        }
+    // Fields are compared only after some field of that kind has changed (WatchedField counts it).
+    if (seenBodyEdits_ != bodyFieldEdits) {
+        seenBodyEdits_ = bodyFieldEdits;
+        for (auto& b : bodies_)
+            if (b->live && b->inWorld && !b->dirty && !(currentBuild(*b) == b->built)) markDirty(*b);
+    }
     if (seenFieldEdits_ != colliderFieldEdits) {
         seenFieldEdits_ = colliderFieldEdits;
         for (auto& c : colliders_)
@@ -35,6 +43,9 @@ void WorldState::syncFromScene(float dt, bool forStep) {
     }
     apply();
     if (!forStep) return;
+    stepAwake_.clear();
+    movedByBullet_.clear();
+    const uint64_t upcoming = steps_ + 1;
     for (auto& b : bodies_) {
         if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
@@ -56,6 +67,10 @@ void WorldState::syncFromScene(float dt, bool forStep) {
             }
         }
         b->awakeAtStepStart = body.isActive();
+        if (b->awakeAtStepStart) {
+            stepAwake_.push_back(b.get());
+            b->listedStep = upcoming;
+        }
         // A body's triggers sleep and wake with it.
         const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
         for (ColliderRecord* t : b->triggers)
@@ -143,8 +158,18 @@ void WorldState::teleport(BodyRecord& b, const btTransform& t) {
 }
 
 void WorldState::afterSimulation() {
-    for (auto& b : bodies_) {
-        if (!b->alive() || !b->inWorld) continue;
+    const uint64_t step = ++steps_;
+    anyFellAsleep_ = false;
+    carriedScratch_.clear();
+    // Bodies asleep through the whole step have nothing to write back or stamp: the ones to look
+    // at were awake when it began or were woken in it (Bullet hands those their new placement).
+    for (BodyRecord* b : movedByBullet_)
+        if (b->listedStep != step) {
+            b->listedStep = step;
+            stepAwake_.push_back(b);
+        }
+    for (BodyRecord* b : stepAwake_) {
+        if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (b->velocityBorrowed) {
             body.setLinearVelocity(b->savedVelocity);
@@ -152,13 +177,19 @@ void WorldState::afterSimulation() {
         }
         const bool targeted = b->moveTarget.has_value();
         b->moveTarget.reset();
-        if (b->built.carried) continue;
-        if (b->kinematic() ? targeted : body.isActive()) writeBack(*b);
+        const bool active = body.isActive();
+        markAwakeSides(*b, active, step);
+        if (!b->alive()) continue;
+        if (b->built.carried)
+            carriedScratch_.push_back(b);
+        else if (b->kinematic() ? targeted : active)
+            writeBack(*b);
     }
+    for (ColliderRecord* r : awakeForOneStep_)
+        if (r->inWorld && r->object->isActive()) stampAwake(r->id, step);
     // Carriers have moved: carried bodies take their new places now rather than a step late,
     // and without the jump turning into a velocity.
-    for (auto& b : bodies_) {
-        if (!b->alive() || !b->inWorld || !b->built.carried) continue;
+    for (BodyRecord* b : carriedScratch_) {
         const SceneObject& obj = b->rigidbody->object();
         const btTransform at = toBt(obj.position(), obj.rotation());
         b->motion.transform = at;
@@ -170,6 +201,17 @@ void WorldState::afterSimulation() {
     // Nothing but the bodies' own moves above has placed anything since the step began (hooks
     // run later), and afterBodyPlaced has taken those in: the queue holds nothing new.
     engine.takePlacementChanges(placed_);
+}
+
+// Bullet read a body's records if it was awake at any point of the step; its triggers sleep and
+// wake with it from the step's start.
+void WorldState::markAwakeSides(BodyRecord& b, bool activeNow, uint64_t step) {
+    if (b.awakeAtStepStart && !activeNow) anyFellAsleep_ = true;
+    if (activeNow || b.awakeAtStepStart)
+        for (ColliderRecord* s : b.solids)
+            stampAwake(s->id, step);
+    for (ColliderRecord* t : b.triggers)
+        if (t->inWorld && t->object->isActive()) stampAwake(t->id, step);
 }
 
 void WorldState::sleepStaticsAgain() {
