@@ -4,6 +4,8 @@
 // heading.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/Euler.h"
 #include "player/Billboard.h"
 #include "player/CameraMovement.h"
@@ -43,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraJoystick,
                          ::testing::Values(TurnCase{"Full", 1, 3.6f}, TurnCase{"Nudge", 0.3f, 3.6f},
                                            TurnCase{"NudgeLeft", -0.3f, -3.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraJoystick, AnInputScriptPushesItByName) {
+    test::TempFolder folder{"lv-camera-script"};
+    const std::string script = (folder.path() / "turn.input").string();
+    std::ofstream(script) << "{\"t\": 0.5, \"joystick\": \"Camera\", \"x\": 1, \"y\": 0}\n"
+                             "{\"t\": 0.7, \"joystick\": \"Camera\", \"release\": true}\n";
+    AppOptions options;
+    options.inputScript = script;
+    test::TestGroundRun run(options);
+    run.seconds(1);
+    EXPECT_TRUE(run.problems().empty()) << run.problems().front();
+    EXPECT_NEAR(anchorYaw(run), 10 * 3.6f, 3.7f) << "a fifth of a second: about ten physics steps";
+}
 
 TEST(CameraKeys, TheArrowKeyTurnsAtTheJoysticksRateAndDOnlyWalks) {
     test::TestGroundRun run;

@@ -15,6 +15,8 @@ struct KeySet {
 // Only the walking stick has keys: the arrows turn the camera through the keyboard axis, so each
 // key does one thing and turns at the stick's rate.
 constexpr KeySet kKeySets[] = {{"Movement", "d", "a", "w", "s"}};
+// Every stick the game reads, with keys or without: the names an input script may push.
+constexpr const char* kStickNames[] = {"Movement", "Camera"};
 
 } // namespace
 
@@ -62,15 +64,15 @@ glm::vec2 Joysticks::keyPush(std::string_view name) const {
 }
 
 bool Joysticks::isKnownName(std::string_view name) {
-    for (const KeySet& k : kKeySets)
-        if (name == k.name) return true;
+    for (const char* known : kStickNames)
+        if (name == known) return true;
     return false;
 }
 
 std::string Joysticks::knownNames() {
     std::string out;
-    for (const KeySet& k : kKeySets)
-        out += (out.empty() ? "" : ", ") + std::string(k.name);
+    for (const char* known : kStickNames)
+        out += (out.empty() ? "" : ", ") + std::string(known);
     return out;
 }
 
