@@ -11,9 +11,6 @@ seconds=${1:-5}
 shift || true
 dir="$here/build-fuzz"
 "$here/scripts/setup.sh" --fuzz
-cmake -S "$here" -B "$dir" -G Ninja -DLANTERNVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build "$dir" -j"$(nproc 2>/dev/null || echo 2)"
 
 c="$here/content"
 declare -A seeds=(
@@ -29,6 +26,11 @@ declare -A seeds=(
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_csv fuzz_save_record fuzz_preference_text fuzz_scene fuzz_input_script
   fuzz_sound_description fuzz_animation_clip fuzz_picture_description)
+# Only the fuzzers asked for, each folder compiled as one file or a few (a unity build).
+cmake -S "$here" -B "$dir" -G Ninja -DLANTERNVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build "$dir" -j"$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
+
 export ASAN_OPTIONS=detect_leaks=1
 for t in "${targets[@]}"; do
   work="$dir/findings/$t"

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git ninja-build lld
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev nlohmann-json3-dev
   libstb-dev libopenal-dev libfontconfig-dev fonts-nanum libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -13,7 +13,7 @@ namespace lv::autoplay {
 
 namespace {
 
-const std::string kArea = "RainbowBridgeArea/";
+const std::string kRainbowArea = "RainbowBridgeArea/";
 const char* const kLamps[] = {"Red", "Orange", "Yellow", "Green", "Blue", "Indigo", "Purple"};
 constexpr float kGapHalf = 1.15f; // from a row's middle to the plain deck before or after it
 
@@ -26,14 +26,14 @@ using Row = std::vector<SeenTile>;
 int litLamps(Bot& bot) {
     int n = 0;
     for (const char* name : kLamps)
-        n += bot.object(kArea + "Arch/Lamps/" + name + "/Glow").localScale().x > 0.5f;
+        n += bot.object(kRainbowArea + "Arch/Lamps/" + name + "/Glow").localScale().x > 0.5f;
     return n;
 }
 
 // The rows of one run, south to north, each tile with the pips it shows.
 std::vector<Row> rowsOf(Bot& bot, const std::string& run) {
     std::map<long, Row> byZ;
-    for (SceneObject* tile : bot.object(kArea + run).children()) {
+    for (SceneObject* tile : bot.object(kRainbowArea + run).children()) {
         const SceneObject* symbol = tile->findChild("Symbol");
         const auto* sprite = symbol ? symbol->getComponent<SpriteRenderer>() : nullptr;
         if (!sprite || sprite->picture.name.empty()) continue;
@@ -83,8 +83,9 @@ Task crossRun(Bot& bot, const std::vector<Row>& rows, bool& fell) {
 } // namespace
 
 Task crossRainbowBridge(Bot& bot) {
-    co_await bot.walkTo(bot.where(kArea + "StartPoint"), 0.2f, 30);
-    const float start = bot.where(kArea + "StartPoint").z, mid = bot.where(kArea + "MidPoint").z;
+    co_await bot.walkTo(bot.where(kRainbowArea + "StartPoint"), 0.2f, 30);
+    const float start = bot.where(kRainbowArea + "StartPoint").z,
+                mid = bot.where(kRainbowArea + "MidPoint").z;
     bool secondRun = false;
     int falls = 0;
     for (int attempt = 1;; ++attempt) {
@@ -106,7 +107,7 @@ Task crossRainbowBridge(Bot& bot) {
             secondRun = true;
             continue;
         }
-        co_await bot.walkTo({0, 0, bot.where(kArea + "BridgeEnd").z}, 0.2f, 10);
+        co_await bot.walkTo({0, 0, bot.where(kRainbowArea + "BridgeEnd").z}, 0.2f, 10);
         bot.report().milestone("rainbow bridge crossed (" + nthTry(falls + 1) + ")", bot.now());
         co_return;
     }

@@ -16,7 +16,7 @@ namespace lv::autoplay {
 
 namespace {
 
-const std::string kArea = "SimonSaysArea/";
+const std::string kSimonArea = "SimonSaysArea/";
 constexpr int kTiles = 5;
 
 struct Sighting {
@@ -31,8 +31,8 @@ struct Room {
     std::vector<Sighting> seen;
     std::vector<std::set<const SceneObject*>> known;
 
-    SceneObject& tile(int i) { return bot.object(kArea + "Tiles/Tile" + std::to_string(i)); }
-    SceneObject& stand() { return bot.object(kArea + "Stand/FinalPoint"); }
+    SceneObject& tile(int i) { return bot.object(kSimonArea + "Tiles/Tile" + std::to_string(i)); }
+    SceneObject& stand() { return bot.object(kSimonArea + "Stand/FinalPoint"); }
     glm::vec3 at(float x, float z) const { return origin + glm::vec3(x, 0, z); }
 
     // A new effect on a tile or on the stand this frame, and the note it rings.

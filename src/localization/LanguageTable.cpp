@@ -6,7 +6,7 @@ namespace lv {
 
 namespace {
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(s).
     std::string out;
     out.reserve(s.size() + 2);
@@ -27,9 +27,9 @@ bool checkColumns(const std::vector<std::string>& columns, const std::string& wh
     std::set<std::string, std::less<>> seen;
     for (const std::string& name : columns) {
         if (!seen.insert(name).second) {
-            report(where + "column " + quoted(name) + " appears twice; the later one is used");
+            report(where + "column " + inQuotes(name) + " appears twice; the later one is used");
         } else if (name != "Key" && !locationFromName(name)) {
-            report(where + "unknown column " + quoted(name) + " (the columns are " + expectedColumns() +
+            report(where + "unknown column " + inQuotes(name) + " (the columns are " + expectedColumns() +
                    "); it is ignored");
         }
     }
@@ -71,13 +71,13 @@ LanguageTable LanguageTable::build(const CsvDocument& doc, const std::string& fi
             if (const auto* text = std::get_if<std::string>(&cell->second)) {
                 entry.texts[size_t(loc)] = *text;
             } else {
-                report(at(row.line) + "the " + std::string(locationName(loc)) + " text of " + quoted(key) +
+                report(at(row.line) + "the " + std::string(locationName(loc)) + " text of " + inQuotes(key) +
                        " is the number " + csvText(cell->second) + "; write it in double quotes to show it");
             }
         }
         const auto [it, added] = table.entries_.try_emplace(key, std::move(entry));
         if (!added)
-            report(at(row.line) + "the key " + quoted(key) + " was already given on line " +
+            report(at(row.line) + "the key " + inQuotes(key) + " was already given on line " +
                    std::to_string(it->second.line) + "; the first one is kept");
     }
     return table;

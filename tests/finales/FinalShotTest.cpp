@@ -10,7 +10,7 @@
 namespace lv::test {
 namespace {
 
-constexpr glm::vec3 kBesideTheYellowStar{7, 0.55f, 56.8f};
+constexpr glm::vec3 kNextToTheYellowStar{7, 0.55f, 56.8f};
 
 const std::vector<std::string> kWatches{
     "Player:PlayerControl.pausePlayer",
@@ -57,7 +57,7 @@ TraceReading readTrace(const std::filesystem::path& file) {
 
 TEST(FinalShot, TheGoalHandsOverToTheClosingShotWhoseMomentsComeInOrder) {
     FinalHillRun run(kWatches);
-    run.placePlayer(kBesideTheYellowStar);
+    run.placePlayer(kNextToTheYellowStar);
     ASSERT_TRUE(run.pickUp("IT_YellowStar"));
     ASSERT_TRUE(run.walkTo(kGoal, 0.4f));
     run.seconds(1);

@@ -10,9 +10,9 @@ using namespace lv;
 using namespace lv::test;
 
 namespace {
-const char* kTitleMenu = "TitleCanvas/TitleUI";
+const char* kTitleMenuPath = "TitleCanvas/TitleUI";
 const char* kFadeOut = "FadeOverlays/FadeOut";
-constexpr double kFrame = GameRun::kDt;
+constexpr double kFrameSeconds = GameRun::kDt;
 } // namespace
 
 TEST(SceneFlow, NewGameHidesTheMenuFadesTheMusicAndOpensTheStoryTwoSecondsLater) {
@@ -20,13 +20,13 @@ TEST(SceneFlow, NewGameHidesTheMenuFadesTheMusicAndOpensTheStoryTwoSecondsLater)
     run.start(0, {pressAt(3, "StartButton")});
     run.runUntil(2.9);
     ASSERT_EQ(run.sceneIndex(), 1);
-    EXPECT_TRUE(run.shows(kTitleMenu));
+    EXPECT_TRUE(run.shows(kTitleMenuPath));
     EXPECT_FALSE(run.shows(kFadeOut));
     auto& music = run.component<AudioSource>("TitleMusic");
     ASSERT_FLOAT_EQ(music.volume(), 0.8f);
 
-    run.runUntil(3.0 + kFrame);
-    EXPECT_FALSE(run.shows(kTitleMenu));
+    run.runUntil(3.0 + kFrameSeconds);
+    EXPECT_FALSE(run.shows(kTitleMenuPath));
     EXPECT_TRUE(run.shows(kFadeOut));
 
     // The music steps down by 0.022 at a time while the story loads.
@@ -36,7 +36,7 @@ TEST(SceneFlow, NewGameHidesTheMenuFadesTheMusicAndOpensTheStoryTwoSecondsLater)
     float darkness = 0;
     while (run.sceneIndex() == 1 && run.now() < 6) {
         darkness = run.component<UiImage>(kFadeOut).colour.a;
-        run.runFor(kFrame);
+        run.runFor(kFrameSeconds);
         if (run.sceneIndex() != 1) break;
         if (music.volume() != last) steps.push_back(last - music.volume());
         last = music.volume();
@@ -45,10 +45,10 @@ TEST(SceneFlow, NewGameHidesTheMenuFadesTheMusicAndOpensTheStoryTwoSecondsLater)
     for (float step : steps)
         EXPECT_NEAR(step, 0.022f, 1e-5f);
 
-    EXPECT_NEAR(run.sceneStartTime(2), 5.0, 2.5 * kFrame);
+    EXPECT_NEAR(run.sceneStartTime(2), 5.0, 2.5 * kFrameSeconds);
     EXPECT_GT(darkness, 0.9f) << "the screen had gone dark";
     EXPECT_FALSE(run.saved()) << "nothing is saved until a scene with a SaveManager begins";
-    run.runFor(kFrame);
+    run.runFor(kFrameSeconds);
     ASSERT_TRUE(run.saved());
     EXPECT_EQ(run.savedScene(), 2);
     EXPECT_TRUE(run.problems().empty()) << run.problems().front();
@@ -61,15 +61,15 @@ TEST(SceneFlow, ALaterStartContinuesFromTheSaveEightSecondsAfterContinue) {
     ASSERT_EQ(run.savedScene(), 2);
 
     run.start(0, {pressAt(3, "LoadButton")});
-    run.runUntil(3.0 + kFrame);
-    EXPECT_FALSE(run.shows(kTitleMenu));
+    run.runUntil(3.0 + kFrameSeconds);
+    EXPECT_FALSE(run.shows(kTitleMenuPath));
     EXPECT_TRUE(run.shows(kFadeOut));
     EXPECT_EQ(run.component<GameSceneManager>("TitleSystems").levelToLoad, 2);
     run.runUntil(10.9);
     EXPECT_EQ(run.sceneIndex(), 1);
     run.runUntil(11.2);
     EXPECT_EQ(run.sceneIndex(), 2);
-    EXPECT_NEAR(run.sceneStartTime(2), 11.0, 2.5 * kFrame);
+    EXPECT_NEAR(run.sceneStartTime(2), 11.0, 2.5 * kFrameSeconds);
 }
 
 TEST(SceneFlow, ContinueWithoutASaveDoesNothing) {
@@ -77,7 +77,7 @@ TEST(SceneFlow, ContinueWithoutASaveDoesNothing) {
     run.start(0, {pressAt(3, "LoadButton")});
     run.runUntil(12);
     EXPECT_EQ(run.sceneIndex(), 1);
-    EXPECT_TRUE(run.shows(kTitleMenu));
+    EXPECT_TRUE(run.shows(kTitleMenuPath));
     EXPECT_FALSE(run.shows(kFadeOut));
 }
 
@@ -86,10 +86,10 @@ TEST(SceneFlow, NewGameOverASaveAsksFirstKeepClosesTheWarningStartOverDeletesThe
     run.saveScene(5);
     run.start(0, {pressAt(3, "StartButton"), pressAt(3.5, "DontReset"), pressAt(4, "StartButton"),
                   pressAt(4.5, "ResetStartButton")});
-    const std::string warning = std::string(kTitleMenu) + "/ResetWarning";
+    const std::string warning = std::string(kTitleMenuPath) + "/ResetWarning";
     run.runUntil(3.2);
     EXPECT_TRUE(run.shows(warning));
-    EXPECT_TRUE(run.shows(kTitleMenu)) << "asking hides nothing";
+    EXPECT_TRUE(run.shows(kTitleMenuPath)) << "asking hides nothing";
     EXPECT_FALSE(run.shows(kFadeOut));
     run.runUntil(3.7);
     EXPECT_FALSE(run.shows(warning));
@@ -99,7 +99,7 @@ TEST(SceneFlow, NewGameOverASaveAsksFirstKeepClosesTheWarningStartOverDeletesThe
     EXPECT_TRUE(run.shows(warning));
     run.runUntil(4.6);
     EXPECT_FALSE(run.saved());
-    EXPECT_FALSE(run.shows(kTitleMenu));
+    EXPECT_FALSE(run.shows(kTitleMenuPath));
     EXPECT_TRUE(run.shows(kFadeOut));
     run.runUntil(6.45);
     EXPECT_EQ(run.sceneIndex(), 1);
@@ -116,7 +116,7 @@ TEST(SceneFlow, ContinueWithTheTitleSavedReloadsTheTitleAfterEightSeconds) {
     run.runUntil(11.2);
     ASSERT_EQ(run.scenes.size(), 3u);
     EXPECT_EQ(run.scenes.back().index, 1);
-    EXPECT_NEAR(run.scenes.back().time, 11.0, 2.5 * kFrame);
+    EXPECT_NEAR(run.scenes.back().time, 11.0, 2.5 * kFrameSeconds);
 }
 
 TEST(SceneFlow, ReturningToTheTitleKeepsTheFirstNightWindAndNoSecond) {
@@ -156,7 +156,7 @@ TEST(SceneFlow, PausingDuringAFinalesWaitHoldsTheLoadUntilTheGameResumes) {
     EXPECT_EQ(run.sceneIndex(), 3);
     run.runUntil(13.2);
     EXPECT_EQ(run.sceneIndex(), 4);
-    EXPECT_NEAR(run.sceneStartTime(4), 13.0, 3 * kFrame);
+    EXPECT_NEAR(run.sceneStartTime(4), 13.0, 3 * kFrameSeconds);
 }
 
 TEST(SceneFlow, TheTutorialMeadowOpensItsFirstPageAfterFiveSecondsAndThePagesLeadToPlay) {
@@ -249,7 +249,7 @@ TEST(SceneFlow, TheStoryButtonOpensTheNextSceneAtOnce) {
     run.start(6, {pressAt(2, "NextScene")});
     run.runUntil(2.1);
     EXPECT_EQ(run.sceneIndex(), 7);
-    EXPECT_NEAR(run.sceneStartTime(7), 2.0, 2.5 * kFrame);
+    EXPECT_NEAR(run.sceneStartTime(7), 2.0, 2.5 * kFrameSeconds);
 }
 
 TEST(SceneFlow, TheEndingReturnsToTheTitleEightSecondsAfterItsButtonWithTheMusicFading) {
@@ -264,5 +264,5 @@ TEST(SceneFlow, TheEndingReturnsToTheTitleEightSecondsAfterItsButtonWithTheMusic
     EXPECT_TRUE(run.shows("StorySystems/FadeOverlays/FadeOut"));
     run.runUntil(10.2);
     EXPECT_EQ(run.sceneIndex(), 1);
-    EXPECT_NEAR(run.sceneStartTime(1), 10.0, 2.5 * kFrame);
+    EXPECT_NEAR(run.sceneStartTime(1), 10.0, 2.5 * kFrameSeconds);
 }

@@ -15,7 +15,7 @@ AppOptions hundredthSeconds() {
     return o;
 }
 
-struct TapCase {
+struct ScreenTapCase {
     const char* name;
     float heightFraction;
     int framesShown; // frames in which the finger is on the screen, the lifting one included
@@ -23,10 +23,10 @@ struct TapCase {
     bool isTap;
 };
 
-class SingleTap : public ::testing::TestWithParam<TapCase> {};
+class SingleTap : public ::testing::TestWithParam<ScreenTapCase> {};
 
 TEST_P(SingleTap, IsShortLowAndAwayFromTheUi) {
-    const TapCase& c = GetParam();
+    const ScreenTapCase& c = GetParam();
     test::TestGroundRun run(hundredthSeconds());
     const float y = c.heightFraction * float(run.input().screenHeight());
     run.input().touchDown(0, 640, y);
@@ -41,12 +41,13 @@ TEST_P(SingleTap, IsShortLowAndAwayFromTheUi) {
     EXPECT_FALSE(run.player().singleTap) << "cleared once no finger is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SingleTap,
-                         ::testing::Values(TapCase{"At39PercentAfter019Seconds", 0.39f, 19, false, true},
-                                           TapCase{"At39PercentAfter02Seconds", 0.39f, 20, false, false},
-                                           TapCase{"At41PercentAfter019Seconds", 0.41f, 19, false, false},
-                                           TapCase{"WhileAControlIsSelected", 0.39f, 19, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SingleTap,
+    ::testing::Values(ScreenTapCase{"At39PercentAfter019Seconds", 0.39f, 19, false, true},
+                      ScreenTapCase{"At39PercentAfter02Seconds", 0.39f, 20, false, false},
+                      ScreenTapCase{"At41PercentAfter019Seconds", 0.41f, 19, false, false},
+                      ScreenTapCase{"WhileAControlIsSelected", 0.39f, 19, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A tap timed by its device counts by that clock, whatever the frames between its down and up
 // took; untimed, the frames are all there is to go by.

@@ -10,7 +10,7 @@ namespace lv {
 namespace {
 
 // Whole physics steps of full camera push for a quarter turn at rotSpeed 3.6.
-constexpr int kQuarterTurn = 25;
+constexpr int kWalkQuarterTurn = 25;
 
 struct WalkCase {
     const char* name;
@@ -41,8 +41,8 @@ TEST_P(WalkDirection, MovesAtWalkSpeedAlongTheCameraAnchorsAxes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WalkDirection,
     ::testing::Values(WalkCase{"Forward", 0, {0, 1}, {0, 0, 1}},
-                      WalkCase{"ForwardAfterAQuarterTurn", kQuarterTurn, {0, 1}, {1, 0, 0}},
-                      WalkCase{"RightAfterAHalfTurn", 2 * kQuarterTurn, {1, 0}, {-1, 0, 0}},
+                      WalkCase{"ForwardAfterAQuarterTurn", kWalkQuarterTurn, {0, 1}, {1, 0, 0}},
+                      WalkCase{"RightAfterAHalfTurn", 2 * kWalkQuarterTurn, {1, 0}, {-1, 0, 0}},
                       WalkCase{"ANudgeWalksAsFastAsAFullPush", 0, {0.3f, 0}, {1, 0, 0}},
                       WalkCase{"InsideTheDeadZoneStaysInMoveWithoutMoving", 0, {0, 0.05f}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -112,19 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_LT(at.z, 6 - 0.25f - 0.05f);
                                    EXPECT_TRUE(run.logged("collider in front"));
                                }},
-                      StopCase{"ThePlainDropEastStopsItAtTheEdge", kQuarterTurn, 2.5,
+                      StopCase{"ThePlainDropEastStopsItAtTheEdge", kWalkQuarterTurn, 2.5,
                                [](const glm::vec3& at, const test::TestGroundRun& run) {
                                    EXPECT_GT(at.x, 5.3f);
                                    EXPECT_LT(at.x, 6.0f);
                                    EXPECT_NEAR(at.y, 0.5f, 0.01f);
                                    EXPECT_FALSE(run.logged("collider in front"));
                                }},
-                      StopCase{"TheFallableDropWestLetsItDownOntoTheMeadow", 3 * kQuarterTurn, 1.8,
+                      StopCase{"TheFallableDropWestLetsItDownOntoTheMeadow", 3 * kWalkQuarterTurn, 1.8,
                                [](const glm::vec3& at, const test::TestGroundRun&) {
                                    EXPECT_LT(at.x, -7.0f);
                                    EXPECT_NEAR(at.y, -1.0f, 0.01f);
                                }},
-                      StopCase{"TheRampSouthTakesItUpOntoTheTerrace", 2 * kQuarterTurn, 2.1,
+                      StopCase{"TheRampSouthTakesItUpOntoTheTerrace", 2 * kWalkQuarterTurn, 2.1,
                                [](const glm::vec3& at, const test::TestGroundRun&) {
                                    EXPECT_LT(at.z, -9.6f);
                                    EXPECT_NEAR(at.y, 2.0f, 0.01f);

@@ -11,7 +11,7 @@ namespace {
 constexpr uint16_t kPcm = 1;
 constexpr uint16_t kExtensible = 0xFFFE;
 
-uint32_t u32(std::string_view b, size_t at) {
+uint32_t wavU32(std::string_view b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
            uint32_t(uint8_t(b[at + 3])) << 24;
 }
@@ -42,7 +42,7 @@ bool readFormat(std::string_view b, size_t at, uint32_t size, Format& f, WavProb
     if (tag == kExtensible && size >= 40) tag = u16(b, at + 24); // the sub-format's first two bytes
     const uint16_t bits = u16(b, at + 14);
     f.channels = u16(b, at + 2);
-    f.sampleRate = u32(b, at + 4);
+    f.sampleRate = wavU32(b, at + 4);
     f.blockAlign = u16(b, at + 12);
     if (tag != kPcm)
         problem = {at, "not PCM (format " + std::to_string(tag) + "); save it as 16-bit PCM"};
@@ -95,7 +95,7 @@ std::shared_ptr<AudioClip> decodeWav(std::string_view b, WavProblem& problem) {
     bool haveFormat = false;
     for (size_t at = 12; at + 8 <= b.size();) {
         const std::string_view id = b.substr(at, 4);
-        const uint32_t size = u32(b, at + 4);
+        const uint32_t size = wavU32(b, at + 4);
         const size_t body = at + 8;
         if (size > b.size() - body) {
             problem = {at, "the \"" + std::string(id) + "\" chunk runs " +

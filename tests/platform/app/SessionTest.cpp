@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& p) {
+std::string readText(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -47,7 +47,7 @@ struct GameRun {
         Session session(options, registerGameComponents);
         EXPECT_TRUE(session.start());
         runHeadless(session);
-        return readFile(dir / traceName);
+        return readText(dir / traceName);
     }
 };
 
@@ -137,7 +137,7 @@ TEST(Executable, ValidatesContentAndFailsCleanlyOnBrokenContent) {
     ASSERT_TRUE(std::filesystem::exists(exe));
     const std::string good = "'" + exe + "' --validate --content '" LV_CONTENT_DIR "' > '" +
                              (run.dir / "ok.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(good.c_str()), 0) << readFile(run.dir / "ok.txt");
+    EXPECT_EQ(std::system(good.c_str()), 0) << readText(run.dir / "ok.txt");
 
     // A copy of the content with a misspelt field: the validator names it, the game exits cleanly.
     const auto copy = run.dir / "content";
@@ -148,7 +148,7 @@ TEST(Executable, ValidatesContentAndFailsCleanlyOnBrokenContent) {
                             (run.dir / "bad.txt").string() + "' 2>&1";
     EXPECT_NE(std::system(bad.c_str()), 0);
     EXPECT_THAT(
-        readFile(run.dir / "bad.txt"),
+        readText(run.dir / "bad.txt"),
         HasSubstr(
             "scenes/Boot.json: /objects/0/components/0/secnds: unknown field 'secnds' of SplashScreen"));
     const std::string play = "'" + exe + "' --headless --seconds 1 --content '" + copy.string() +
@@ -157,7 +157,7 @@ TEST(Executable, ValidatesContentAndFailsCleanlyOnBrokenContent) {
     const int status = std::system(play.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_THAT(readFile(run.dir / "play.txt"), HasSubstr("unknown field 'secnds'"));
+    EXPECT_THAT(readText(run.dir / "play.txt"), HasSubstr("unknown field 'secnds'"));
 }
 
 TEST(HeadlessRun, AMalformedInputScriptStopsTheRunBeforeItStartsNamingEachLine) {

@@ -17,7 +17,7 @@ namespace {
 
 // 640 x 360 through a 60 degree camera at the origin looking along +Z: ten metres ahead the view
 // reaches 10.26 m to either side and 5.77 m up and down.
-constexpr glm::vec2 kScreen{640, 360};
+constexpr glm::vec2 kCullScreen{640, 360};
 
 struct Culling : ::testing::Test {
     Engine engine;
@@ -59,7 +59,7 @@ TEST_F(Culling, ShapesOutsideTheViewAreNotDrawnAndOnesAtTheEdgeAre) {
     mesh("JustOutside", {11.8f, 0, 10}); // the whole box beyond the edge
     mesh("Behind", {0, 0, -5});
     mesh("BeyondTheFarPlane", {2, 0, 1005});
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kCullScreen));
     EXPECT_EQ(drawnX(false), (std::vector<float>{0, 10.9f}));
     EXPECT_EQ(list.culledCount(), 3u);
 }
@@ -72,7 +72,7 @@ TEST_F(Culling, ModelsAreCulledByTheirOwnBounds) {
     mesh("ScaledIntoView", {-16, 0, 10}, "Tower")->object().setLocalScale(glm::vec3(4));
     // Nothing is known of this one, so it is always drawn.
     mesh("Unknown", {50, 0, 10}, "Lost");
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kCullScreen));
     EXPECT_EQ(drawnX(false), (std::vector<float>{-16, 0, 3, 50}));
     EXPECT_EQ(list.culledCount(), 1u);
 }
@@ -84,7 +84,7 @@ TEST_F(Culling, CastersOutsideTheLightsBoxAreLeftOutOfTheShadowMap) {
     mesh("Beyond", {22.5f, 0, 20});
     mesh("FarAhead", {1, 0, 80});
     mesh("UnknownModel", {60, 0, 20}, "Lost");
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kCullScreen));
     EXPECT_EQ(drawnX(true), (std::vector<float>{0, 20.9f, 60}));
     EXPECT_EQ(list.culledCasterCount(), 2u);
     EXPECT_TRUE(list.environment().shadows);
@@ -93,7 +93,7 @@ TEST_F(Culling, CastersOutsideTheLightsBoxAreLeftOutOfTheShadowMap) {
 TEST_F(Culling, ShadowsAreOffWhenEveryCasterIsOutsideTheBox) {
     addSun();
     mesh("FarAway", {0, 0, 300});
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kCullScreen));
     EXPECT_EQ(list.culledCasterCount(), 1u);
     EXPECT_FALSE(list.environment().shadows);
     EXPECT_TRUE(drawnX(true).empty());

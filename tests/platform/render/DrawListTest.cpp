@@ -11,7 +11,7 @@
 namespace lv {
 namespace {
 
-constexpr glm::vec2 kScreen{640, 360};
+constexpr glm::vec2 kDrawScreen{640, 360};
 
 struct Scene : ::testing::Test {
     Engine engine;
@@ -35,7 +35,7 @@ TEST_F(Scene, OpaqueMeshesShareOneBatchPerMesh) {
     mesh("Off", {0, 0, 7})->object().setActive(false);
     mesh("Disabled", {0, 0, 7})->setEnabled(false);
     DrawList list;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     size_t boxes = 0, spheres = 0;
     for (const MeshBatch& b : list.batches()) {
         if (b.key.shape == PrimitiveShape::Box) boxes += b.opaque.size();
@@ -56,7 +56,7 @@ TEST_F(Scene, SeeThroughThingsAreSortedFarthestFirst) {
     mesh("Behind", {0, 0, -30}, 0.5f); // behind the camera: left out
 
     DrawList list;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     std::vector<float> depths;
     for (const TransparentItem& t : list.transparent())
         depths.push_back(t.depth);
@@ -76,7 +76,7 @@ TEST_F(Scene, ParticlesBecomeCameraFacingQuadsSizedByLife) {
     o->setActive(true);
 
     DrawList list;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     ASSERT_EQ(list.transparent().size(), 1u);
     const TransparentItem& item = list.transparent()[0];
     EXPECT_TRUE(item.particles);
@@ -93,7 +93,7 @@ TEST_F(Scene, OutOfViewShapesStillCastAndSmallOnesUseTheLowDetail) {
     // A huge object whose centre is out of view but whose body reaches into it is kept.
     mesh("Wall", {40, 0, 20}, 1, PrimitiveShape::Sphere)->object().setLocalScale(glm::vec3(100));
     DrawList list;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     auto count = [&](MeshDetail detail, bool casters) {
         size_t n = 0;
         for (const MeshBatch& b : list.batches())
@@ -110,16 +110,16 @@ TEST_F(Scene, OutOfViewShapesStillCastAndSmallOnesUseTheLowDetail) {
 TEST_F(Scene, ShadowsNeedALightAndACaster) {
     DrawList list;
     mesh("Box", {0, 0, 5})->castShadow = false;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     EXPECT_FALSE(list.environment().shadows);
     SceneObject* sun = engine.createObject("Sun");
     sun->setEulerAngles({90, 0, 0}); // forward points down
     sun->addComponent<DirectionalLight>()->intensity = 2;
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     EXPECT_FALSE(list.environment().shadows);
     EXPECT_NEAR(list.environment().lightDirection.y, -1, 1e-5f);
     mesh("Caster", {0, 0, 6});
-    ASSERT_TRUE(list.build(engine, kScreen));
+    ASSERT_TRUE(list.build(engine, kDrawScreen));
     EXPECT_TRUE(list.environment().shadows);
 }
 
@@ -127,7 +127,7 @@ TEST(DrawListWithoutCamera, IsEmpty) {
     Engine engine;
     engine.createObject("Box")->addComponent<MeshRenderer>();
     DrawList list;
-    EXPECT_FALSE(list.build(engine, kScreen));
+    EXPECT_FALSE(list.build(engine, kDrawScreen));
     EXPECT_EQ(list.camera(), nullptr);
 }
 
