@@ -68,7 +68,7 @@ Task crossRun(Bot& bot, const std::vector<Row>& rows, bool& fell) {
             // frames, so in slow frames longer.
             auto putBack = [&] {
                 for (const char* point : {"StartPoint", "MidPoint"}) {
-                    glm::vec3 d = bot.where(kArea + point) - bot.playerAt();
+                    glm::vec3 d = bot.where(kRainbowArea + point) - bot.playerAt();
                     if (glm::length(glm::vec2(d.x, d.z)) < 0.5f) return true;
                 }
                 return false;

@@ -127,7 +127,7 @@ bool DrawList::build(Engine& engine, glm::vec2 screenSize) {
                 MeshInstance inst{o.localToWorld(), m->baseColour,
                                   glm::vec4(glm::vec3(m->emissiveColour), m->receiveShadow ? 1.0f : 0.0f)};
                 // A sphere around the mesh; a model whose bounds are not known has none.
-                const Bounds* bounds = nullptr;
+                const MeshBounds* bounds = nullptr;
                 if (!key.model.empty() && modelBounds) bounds = modelBounds(key.model);
                 const bool bounded = key.model.empty() || bounds;
                 glm::vec3 centre = o.position();

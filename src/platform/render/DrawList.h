@@ -92,7 +92,7 @@ public:
     float lowDetailBelow = 64;
     // A model's bounds in its own space, or null when it is not known (not loaded, or broken):
     // such a model is never culled. Without it no model is.
-    std::function<const Bounds*(const std::string& model)> modelBounds;
+    std::function<const MeshBounds*(const std::string& model)> modelBounds;
 
     const Camera* camera() const { return camera_; }
     glm::vec4 clearColour() const { return clearColour_; }

@@ -4,8 +4,8 @@
 
 namespace lv {
 
-Bounds boundsOf(const std::vector<MeshData>& parts) {
-    Bounds b;
+MeshBounds boundsOf(const std::vector<MeshData>& parts) {
+    MeshBounds b;
     bool first = true;
     for (const MeshData& m : parts)
         for (const Vertex& v : m.vertices) {

@@ -24,13 +24,13 @@ struct MeshData {
     size_t triangleCount() const { return indices.size() / 3; }
 };
 
-struct Bounds {
+struct MeshBounds {
     glm::vec3 min{0};
     glm::vec3 max{0};
     glm::vec3 centre() const { return (min + max) * 0.5f; }
     glm::vec3 size() const { return max - min; }
 };
 
-Bounds boundsOf(const std::vector<MeshData>& parts);
+MeshBounds boundsOf(const std::vector<MeshData>& parts);
 
 } // namespace lv

@@ -14,7 +14,7 @@ namespace lv {
 
 struct ModelData {
     std::vector<MeshData> parts; // one per triangle primitive
-    Bounds bounds;
+    MeshBounds bounds;
 };
 
 // On failure returns nothing and sets error to "<file>: <where>: <what>".

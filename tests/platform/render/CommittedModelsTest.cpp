@@ -75,13 +75,13 @@ TEST(CommittedModels, ThePlayersFaceLooksForwardAndTheWingsKeepTheirSides) {
     for (const MeshData& part : head.parts) {
         if (glm::length(glm::vec3(part.colour)) > 0.4f) continue; // the eyes are the only dark part
         eyes = true;
-        const Bounds b = boundsOf({part});
+        const MeshBounds b = boundsOf({part});
         EXPECT_GT(b.centre().z, 0.12f);
         EXPECT_LT(b.min.y, 0.05f);
     }
     EXPECT_TRUE(eyes);
 
-    const Bounds boot = load("PlayerBoot").bounds;
+    const MeshBounds boot = load("PlayerBoot").bounds;
     EXPECT_GT(boot.max.z, -boot.min.z + 0.02f) << "the toe points forward";
 
     EXPECT_LT(load("FairyWingLeft").bounds.centre().x, -0.03f);

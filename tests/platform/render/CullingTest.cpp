@@ -23,7 +23,7 @@ struct Culling : ::testing::Test {
     Engine engine;
     Camera* camera = engine.createObject("Camera")->addComponent<Camera>();
     // A model two metres wide and four tall standing on its origin.
-    Bounds tower{{-1, 0, -1}, {1, 4, 1}};
+    MeshBounds tower{{-1, 0, -1}, {1, 4, 1}};
     DrawList list;
 
     Culling() {

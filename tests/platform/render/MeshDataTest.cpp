@@ -31,7 +31,7 @@ TEST_P(PrimitiveShapes, TrianglesFaceAlongTheirNormalsAndFillTheDocumentedSize) 
     }
     for (const Vertex& v : m.vertices)
         EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f);
-    const Bounds b = boundsOf({m});
+    const MeshBounds b = boundsOf({m});
     for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(b.min[k], c.min[k], 1e-4f);
         EXPECT_NEAR(b.max[k], c.max[k], 1e-4f);

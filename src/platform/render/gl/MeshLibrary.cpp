@@ -24,7 +24,7 @@ const std::vector<std::unique_ptr<GlMesh>>& MeshLibrary::parts(const MeshKey& ke
     return slot;
 }
 
-const Bounds* MeshLibrary::modelBounds(const std::string& model) {
+const MeshBounds* MeshLibrary::modelBounds(const std::string& model) {
     if (auto it = bounds_.find(model); it != bounds_.end()) return &it->second;
     MeshKey key;
     key.model = model;

@@ -18,13 +18,13 @@ public:
     // The parts to draw for a key (empty for a model that failed to load).
     const std::vector<std::unique_ptr<GlMesh>>& parts(const MeshKey& key);
     // A model's bounds in its own space, loading it if need be (null when it failed to load).
-    const Bounds* modelBounds(const std::string& model);
+    const MeshBounds* modelBounds(const std::string& model);
 
 private:
     AssetLocator locator_;
     std::vector<std::unique_ptr<GlMesh>> primitives_[6][2]; // by shape and detail
     std::map<std::string, std::vector<std::unique_ptr<GlMesh>>, std::less<>> models_;
-    std::map<std::string, Bounds, std::less<>> bounds_;
+    std::map<std::string, MeshBounds, std::less<>> bounds_;
 };
 
 } // namespace lv
