@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "autoplay/Plans.h"
+#include "autoplay/SimonSaysAnswer.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 const std::string kSimonArea = "SimonSaysArea/";
 constexpr int kTiles = 5;
-
-struct Sighting {
-    int tile; // -1: the stand
-    std::string note;
-};
 
 struct Room {
     Room(Bot& b, glm::vec3 o) : bot(b), origin(o), known(kTiles + 1) {}
@@ -50,15 +46,6 @@ struct Room {
         seen.clear();
         for (auto& k : known)
             k.clear();
-    }
-    int answer() const {
-        const Sighting* last = nullptr;
-        for (const Sighting& s : seen)
-            if (s.tile < 0) last = &s;
-        if (!last) return -1;
-        for (const Sighting& s : seen)
-            if (s.tile >= 0 && s.note == last->note) return s.tile;
-        return -1;
     }
     // The marks lit on the puzzle display.
     int marks() {
@@ -113,7 +100,7 @@ Task solveSimonSays(Bot& bot) {
         }
         co_await bot.seconds(0.3);
         room.look();
-        const int answer = room.answer();
+        const int answer = tileOfRepeatedNote(room.seen);
         if (answer < 0) throw Stuck("the stand's note matched none of the wave's");
         const int before = room.marks();
         const glm::vec3 t = room.tile(answer).position();

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/SimonSaysAnswer.h"
 #include "flow/GameManager.h"
-#include "support/GameRun.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptTargets.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerControl.h"
+#include "support/GameRun.h"
 
 using namespace lv;
 using namespace lv::test;
@@ -27,11 +28,7 @@ namespace {
 constexpr float kRoomZ = 50; // the room's south edge in the valley
 constexpr int kTiles = 5;
 
-struct Sighting {
-    int tile; // -1: the stand
-    std::string note;
-    double at;
-};
+using autoplay::Sighting;
 
 struct RoomRun : GameRun {
     PlayerControl* player = nullptr;
@@ -144,15 +141,7 @@ struct RoomRun : GameRun {
         return out;
     }
     // The tile whose effect rang the note the stand repeated; -1 when there is none.
-    int answerSeen() const {
-        const Sighting* last = nullptr;
-        for (const Sighting& s : seen)
-            if (s.tile < 0) last = &s;
-        if (!last) return -1;
-        for (const Sighting& s : seen)
-            if (s.tile >= 0 && s.note == last->note) return s.tile;
-        return -1;
-    }
+    int answerSeen() const { return autoplay::tileOfRepeatedNote(seen); }
     // Stands so that the dropped cube (carried at the player's right) lands on the tile.
     void dropOn(int i) {
         const glm::vec3 t = local(tile(i).position());
