@@ -93,9 +93,9 @@ void SdlInput::handle(const SDL_Event& event) {
         input_.post(InputEvent::mouseMove(mousePosition(event.button.x, event.button.y)));
         input_.post(InputEvent::mouseButton(b, down, eventSeconds(event.button.timestamp)));
         if (down)
-            buttonsDown_.insert(b);
+            held_.buttons.insert(b);
         else
-            buttonsDown_.erase(b);
+            held_.buttons.erase(b);
         break;
     }
     case SDL_KEYDOWN:
@@ -104,7 +104,7 @@ void SdlInput::handle(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScreenSize();
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.releaseAll(input_);
         break;
     default:
         break;
@@ -113,22 +113,11 @@ void SdlInput::handle(const SDL_Event& event) {
 
 void SdlInput::finger(const SDL_TouchFingerEvent& e, InputEvent::Type type) {
     const auto sdlId = std::make_pair(e.touchId, e.fingerId);
-    auto it = fingerIds_.find(sdlId);
-    if (type == InputEvent::Type::TouchDown && it == fingerIds_.end())
-        it = fingerIds_.emplace(sdlId, lowestFreeFingerId()).first;
-    if (it == fingerIds_.end()) return; // a finger that went down before we were listening
-    input_.post(InputEvent::touch(type, it->second, fingerPosition(e.x, e.y), eventSeconds(e.timestamp)));
-    if (type == InputEvent::Type::TouchUp) fingerIds_.erase(it);
-}
-
-int SdlInput::lowestFreeFingerId() const {
-    std::set<int> used;
-    for (const auto& [sdlId, id] : fingerIds_)
-        used.insert(id);
-    int id = 0;
-    while (used.contains(id))
-        ++id;
-    return id;
+    const std::optional<int> id =
+        type == InputEvent::Type::TouchDown ? held_.fingerDown(sdlId) : held_.finger(sdlId);
+    if (!id) return; // a finger that went down before we were listening
+    input_.post(InputEvent::touch(type, *id, fingerPosition(e.x, e.y), eventSeconds(e.timestamp)));
+    if (type == InputEvent::Type::TouchUp) held_.fingerUp(sdlId);
 }
 
 void SdlInput::key(const SDL_KeyboardEvent& e, bool down) {
@@ -137,22 +126,10 @@ void SdlInput::key(const SDL_KeyboardEvent& e, bool down) {
     if (name.empty()) name = normalizedKeyName(SDL_GetScancodeName(e.keysym.scancode));
     if (name.empty()) return;
     if (down)
-        keysDown_.insert(name);
+        held_.keys.insert(name);
     else
-        keysDown_.erase(name);
+        held_.keys.erase(name);
     input_.post(InputEvent::keyEvent(down, name));
-}
-
-void SdlInput::releaseAll() {
-    for (const std::string& k : keysDown_)
-        input_.post(InputEvent::keyEvent(false, k));
-    for (int b : buttonsDown_)
-        input_.post(InputEvent::mouseButton(b, false));
-    for (const auto& [sdlId, id] : fingerIds_)
-        input_.post(InputEvent::touch(InputEvent::Type::TouchCancel, id, {0, 0}));
-    keysDown_.clear();
-    buttonsDown_.clear();
-    fingerIds_.clear();
 }
 
 } // namespace lv

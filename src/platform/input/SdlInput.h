@@ -5,11 +5,10 @@
 // SDL's own touch-to-mouse and mouse-to-touch conversions are switched off: Input already lets the
 // left mouse button play finger 0, and with both a tap would count twice.
 #include <SDL.h>
-#include <map>
-#include <set>
 #include <string>
 #include <utility>
 
+#include "platform/input/HeldDown.h"
 #include "platform/input/Input.h"
 
 namespace lv {
@@ -30,18 +29,14 @@ private:
     glm::vec2 fingerPosition(float normalisedX, float normalisedY) const;
     glm::vec2 mousePosition(int x, int y) const;
     void finger(const SDL_TouchFingerEvent& e, InputEvent::Type type);
-    int lowestFreeFingerId() const;
     void key(const SDL_KeyboardEvent& e, bool down);
-    // Lets go of everything held, so nothing sticks when another window takes the keyboard.
-    void releaseAll();
 
     Input& input_;
     SDL_Window* window_;
     int width_ = Input::kDefaultScreenWidth;
     int height_ = Input::kDefaultScreenHeight;
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds_;
-    std::set<std::string> keysDown_;
-    std::set<int> buttonsDown_;
+    // Let go of when another window takes the keyboard, so nothing sticks.
+    HeldDown<std::pair<SDL_TouchID, SDL_FingerID>> held_;
 };
 
 } // namespace lv

@@ -71,40 +71,29 @@ glm::vec2 WebInput::toPixels(double cssX, double cssY) const {
     return {float(cssX * sx), float((cssHeight_ - cssY) * sy)};
 }
 
-int WebInput::lowestFreeFingerId() const {
-    std::set<int> used;
-    for (const auto& [pageId, id] : fingerIds_)
-        used.insert(id);
-    int id = 0;
-    while (used.contains(id))
-        ++id;
-    return id;
-}
-
 bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
     const double when = eventSeconds();
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged) continue;
         const glm::vec2 at = toPixels(double(t.targetX), double(t.targetY));
-        auto it = fingerIds_.find(t.identifier);
+        const std::optional<int> id = held_.finger(t.identifier);
         switch (type) {
         case EMSCRIPTEN_EVENT_TOUCHSTART:
-            if (it != fingerIds_.end()) break;
-            it = fingerIds_.emplace(t.identifier, lowestFreeFingerId()).first;
-            input_.post(InputEvent::touch(InputEvent::Type::TouchDown, it->second, at, when));
+            if (id) break;
+            input_.post(
+                InputEvent::touch(InputEvent::Type::TouchDown, held_.fingerDown(t.identifier), at, when));
             break;
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
-            if (it != fingerIds_.end())
-                input_.post(InputEvent::touch(InputEvent::Type::TouchMove, it->second, at));
+            if (id) input_.post(InputEvent::touch(InputEvent::Type::TouchMove, *id, at));
             break;
         case EMSCRIPTEN_EVENT_TOUCHEND:
         case EMSCRIPTEN_EVENT_TOUCHCANCEL:
-            if (it == fingerIds_.end()) break;
+            if (!id) break;
             input_.post(InputEvent::touch(type == EMSCRIPTEN_EVENT_TOUCHEND ? InputEvent::Type::TouchUp
                                                                             : InputEvent::Type::TouchCancel,
-                                          it->second, at, when));
-            fingerIds_.erase(it);
+                                          *id, at, when));
+            held_.fingerUp(t.identifier);
             break;
         default:
             break;
@@ -122,10 +111,10 @@ bool WebInput::mouse(int type, const EmscriptenMouseEvent& e) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
         input_.post(InputEvent::mouseMove(at));
         input_.post(InputEvent::mouseButton(button, true, eventSeconds()));
-        buttonsDown_.insert(button);
+        held_.buttons.insert(button);
         return true;
     case EMSCRIPTEN_EVENT_MOUSEUP:
-        if (!buttonsDown_.erase(button)) return false;
+        if (!held_.buttons.erase(button)) return false;
         input_.post(InputEvent::mouseMove(at));
         input_.post(InputEvent::mouseButton(button, false, eventSeconds()));
         return true;
@@ -143,8 +132,8 @@ bool WebInput::keyboard(int type, const EmscriptenKeyboardEvent& e) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down && e.repeat) return true;
     if (down) {
-        if (!keysDown_.insert(name).second) return true;
-    } else if (!keysDown_.erase(name)) {
+        if (!held_.keys.insert(name).second) return true;
+    } else if (!held_.keys.erase(name)) {
         return true;
     }
     input_.post(InputEvent::keyEvent(down, name));
@@ -154,15 +143,7 @@ bool WebInput::keyboard(int type, const EmscriptenKeyboardEvent& e) {
 }
 
 void WebInput::releaseAll() {
-    for (const std::string& k : keysDown_)
-        input_.post(InputEvent::keyEvent(false, k));
-    for (int b : buttonsDown_)
-        input_.post(InputEvent::mouseButton(b, false));
-    for (const auto& [pageId, id] : fingerIds_)
-        input_.post(InputEvent::touch(InputEvent::Type::TouchCancel, id, {0, 0}));
-    keysDown_.clear();
-    buttonsDown_.clear();
-    fingerIds_.clear();
+    held_.releaseAll(input_);
 }
 
 } // namespace lv

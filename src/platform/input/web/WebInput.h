@@ -4,10 +4,9 @@
 // buttons are the mouse (Input lets the left one play finger 0), keys get the desktop's names
 // (pageKeyName). Positions come in CSS pixels from the canvas's top-left corner and
 // leave in drawing-buffer pixels from its bottom-left, the way Input counts.
-#include <map>
-#include <set>
 #include <string>
 
+#include "platform/input/HeldDown.h"
 #include "platform/input/Input.h"
 
 struct EmscriptenTouchEvent;
@@ -35,7 +34,6 @@ public:
 
 private:
     glm::vec2 toPixels(double cssX, double cssY) const;
-    int lowestFreeFingerId() const;
 
     Input& input_;
     std::string canvas_;
@@ -44,9 +42,7 @@ private:
     double cssWidth_ = Input::kDefaultScreenWidth;
     double cssHeight_ = Input::kDefaultScreenHeight;
     bool sizeSent_ = false;
-    std::map<long, int> fingerIds_;
-    std::set<std::string> keysDown_;
-    std::set<int> buttonsDown_;
+    HeldDown<long> held_;
 };
 
 } // namespace lv
