@@ -16,9 +16,10 @@ GlTexture::GlTexture(const Image& image, bool mipmaps)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
         // Made here rather than by glGenerateMipmap (see MipChain.h).
-        Image level = image;
-        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
-            level = halfSize(level);
+        const Image* from = &image;
+        Image level;
+        for (int i = 1; from->width > 1 || from->height > 1; ++i, from = &level) {
+            level = halfSize(*from);
             glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          level.rgba.data());
         }
