@@ -115,6 +115,9 @@ export class Browser {
   }
 
   async close() {
+    // A second close would wait for an answer on a socket already shut: the test never ended.
+    if (this.closed) return;
+    this.closed = true;
     try { await this.send('Browser.close'); } catch { /* already gone */ }
     await new Promise((resolve) => {
       if (this.child.exitCode !== null) return resolve();
