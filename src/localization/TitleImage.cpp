@@ -25,8 +25,10 @@ void TitleImage::describe(TypeBuilder<TitleImage>& type) {
 }
 
 void TitleImage::onBegin() {
-    complete_ =
-        requireImage(*this, title_main, "title_main") & requireImage(*this, title_pause, "title_pause");
+    // Both are asked for, so a scene missing both pictures names both.
+    const bool hasMain = requireImage(*this, title_main, "title_main");
+    const bool hasPause = requireImage(*this, title_pause, "title_pause");
+    complete_ = hasMain && hasPause;
 }
 
 void TitleImage::LanguageUpdate() {

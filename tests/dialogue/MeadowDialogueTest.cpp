@@ -23,8 +23,8 @@ constexpr const char* kWalkToMossa = R"({"t": 6.2, "joystick": "Movement", "x": 
 
 const char* const kMossaSays[] = {
     "Oh, a traveller! Not many come through the meadow these days.",
-    "See the little light by your shoulder? That's your fairy. Tap a cube on the screen and she'll fly to "
-    "it.",
+    ("See the little light by your shoulder? That's your fairy. Tap a cube on the screen and she'll fly "
+     "to it."),
     "Stand by a cube and tap the lower part of the screen to lift it. Tap again to set it down."};
 
 class Meadow {

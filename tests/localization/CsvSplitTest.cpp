@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 // GCC 12 warns falsely about std::regex's internals when the sanitizers are on.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <string>
 #include <vector>

@@ -40,7 +40,7 @@ TEST_F(PhysicsContent, SceneFilesDescribeBodiesAndColliders) {
         {"type": "BoxCollider", "size": [1, 2, 3], "enabled": false}]}]})");
     ASSERT_TRUE(problems.empty()) << problems.front().text();
     auto* rb = player->getComponent<Rigidbody>();
-    EXPECT_EQ(rb->mass, 70);
+    EXPECT_EQ(rb->mass, 70.0f);
     EXPECT_EQ(rb->rotationLock, RotationLock::YawOnly);
     EXPECT_EQ(rb->drag, 0.5f);
     EXPECT_EQ(rb->angularDrag, 1.0f);
