@@ -3,6 +3,8 @@
 // identical world, measured side by side in the same run; the same at 4 and 16 rooms side by
 // side, and with 16,000 static blocks of scenery that nothing touches; each once with volumes
 // that listen for stays and once with volumes that hear only enters and exits; and 100 ray casts.
+// glue_us compares two worlds, so Bullet's own run-to-run spread is in it; engine_us is our steps
+// less the time Bullet's stepSimulation took inside those same steps.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -124,6 +126,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     std::unique_ptr<Room> ours, bare;
     int used = window;
     double oursSeconds = 0, bareSeconds = 0;
+    // Bullet's own part of our steps, timed inside them: the engine's share of the same steps.
+    double oursSimulationSeconds = 0, simulationBefore = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         if (used == window) {
@@ -137,6 +141,8 @@ void BM_PhysicsStep(benchmark::State& state) {
                 bare->ourStep();
             }
             used = 0;
+            ours->world->state().timeSimulation(true);
+            simulationBefore = ours->world->state().simulationSeconds();
             state.ResumeTiming();
         }
         const auto t0 = Clock::now();
@@ -145,6 +151,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         bare->bareStep();
         const auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+        oursSimulationSeconds += ours->world->state().simulationSeconds() - simulationBefore;
+        simulationBefore = ours->world->state().simulationSeconds();
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
         ++used;
     }
@@ -153,6 +161,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["glue_us"] = (oursSeconds - bareSeconds) / n * 1e6;
     state.counters["ratio"] = oursSeconds / bareSeconds;
+    state.counters["engine_us"] = (oursSeconds - oursSimulationSeconds) / n * 1e6;
     // How many bodies were still awake at the end (the walker always is).
     int awake = 0;
     for (const auto& b : ours->world->state().bodies())

@@ -134,7 +134,13 @@ void WorldState::step(float dt) {
     lastStep_ = dt;
     syncFromScene(dt, true);
     listingMoves_ = true;
-    world_->stepSimulation(dt, 0);
+    if (timingSimulation_) {
+        const auto start = std::chrono::steady_clock::now();
+        world_->stepSimulation(dt, 0);
+        simulationSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world_->stepSimulation(dt, 0);
+    }
     listingMoves_ = false;
     afterSimulation();
     collectPairs();

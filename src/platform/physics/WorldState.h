@@ -13,6 +13,7 @@
 // apply(), which never runs while event hooks are being called. (Velocities, forces and
 // wake-ups go straight to a body's btRigidBody.)
 #include <btBulletDynamicsCommon.h>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,6 +166,10 @@ public:
     // Before a query: joins, leaves and placements, unless hooks are running.
     void prepareQuery(bool force);
     void markQueriesStale() { queriesStale_ = true; }
+    // The benchmark times Bullet's own part of each step on the same world as the whole step, so
+    // the engine's share is one subtraction within a step rather than across two worlds.
+    void timeSimulation(bool on) { timingSimulation_ = on; }
+    double simulationSeconds() const { return simulationSeconds_; }
 
     // --- Membership (WorldMembership.cpp).
     void addCollider(Collider& c);
@@ -284,6 +289,8 @@ private:
     bool queriesStale_ = true;
     bool dispatching_ = false;
     float lastStep_ = 0.02f;
+    bool timingSimulation_ = false;
+    double simulationSeconds_ = 0;
 
     PairTracker pairs_;
     std::vector<PairChange> changes_;
