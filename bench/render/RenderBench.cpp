@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,6 +29,13 @@ namespace lv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of every thread of this process so far.
+double processCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The windowed test scene grown to a full level: 300 primitives, 5 effects and a full UI.
 struct BenchScene : test::WindowTestScene {
@@ -151,20 +159,22 @@ void BM_GameScene(benchmark::State& state) {
             renderer.draw(engine, window.drawableSize());
             window.swap();
         }
-        double withMs = 0, withoutMs = 0;
+        double withMs = 0, withoutMs = 0, withCpuMs = 0, withoutCpuMs = 0;
         int pairs = 0;
-        auto timedFrame = [&](bool on) {
+        auto timedFrame = [&](bool on, double& cpuMs) {
             dof->setEnabled(on);
             session.frame(1.0 / 60);
             const Clock::time_point start = Clock::now();
+            const double cpuStart = processCpuMilliseconds();
             renderer.draw(engine, window.drawableSize());
             window.swap();
             glFinish();
+            cpuMs += processCpuMilliseconds() - cpuStart;
             return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         };
         for (auto _ : state) {
-            withMs += timedFrame(true);
-            withoutMs += timedFrame(false);
+            withMs += timedFrame(true, withCpuMs);
+            withoutMs += timedFrame(false, withoutCpuMs);
             ++pairs;
         }
         dof->setEnabled(true);
@@ -173,6 +183,9 @@ void BM_GameScene(benchmark::State& state) {
         state.counters["fps_no_dof"] = 1000.0 * pairs / withoutMs;
         // The share of the frame the blur takes: its fps with over without is 1 - this.
         state.counters["dof_share"] = 1 - withoutMs / withMs;
+        // The work the blur adds on all threads (a software GL's included), in milliseconds per
+        // frame: less swayed by other load on the machine than the frame rate is.
+        state.counters["dof_cpu_ms"] = (withCpuMs - withoutCpuMs) / pairs;
     }
     std::filesystem::remove_all(dataDir);
 }

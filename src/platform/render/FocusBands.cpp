@@ -1,8 +1,11 @@
 #include "platform/render/FocusBands.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace lv {
 
-// Blur, in pixels, below which a pixel is kept as drawn; the overlay fades in from here.
+// Blur, in pixels, below which a pixel is kept as drawn; the blur fades in from here.
 constexpr float kSharpRadius = 0.5f;
 
 FocusBands FocusBands::of(float nearClip, float farClip, float focus, float aperture, float maxRadius) {
@@ -16,9 +19,17 @@ FocusBands FocusBands::of(float nearClip, float farClip, float focus, float aper
     return bands;
 }
 
-float depthBufferValue(float distance, float nearClip, float farClip) {
-    const float ndc = (farClip + nearClip - 2 * nearClip * farClip / distance) / (farClip - nearClip);
-    return ndc * 0.5f + 0.5f;
+BlurShareCode BlurShareCode::of(float maxRadius) {
+    BlurShareCode code;
+    // Sharp pixels blur under half a pixel: their share stays under half a pixel over the radius.
+    const float sharpLimit = maxRadius > kSharpRadius ? kSharpRadius / maxRadius : 1.0f;
+    code.sharpByte = std::clamp(int(sharpLimit * 255.0f), 0, 254);
+    return code;
+}
+
+uint8_t BlurShareCode::encode(float share, bool sharp) const {
+    const int byte = int(std::lround(std::clamp(share, 0.0f, 1.0f) * 255.0f));
+    return uint8_t(sharp ? std::min(byte, sharpByte) : std::max(byte, sharpByte + 1));
 }
 
 } // namespace lv

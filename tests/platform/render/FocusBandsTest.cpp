@@ -46,12 +46,27 @@ TEST_P(FocusBandsOf, SharpBetweenTheLimits) {
 INSTANTIATE_TEST_SUITE_P(Cases, FocusBandsOf, ::testing::ValuesIn(kBands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DepthBufferValue, MatchesWhatAPerspectiveCameraWrites) {
-    // Clip range 1 - 100 m: the near plane writes 0, the far one 1, and 2 m writes 0.5 + 0.5 / 99.
-    EXPECT_NEAR(depthBufferValue(1, 1, 100), 0.0f, 1e-6f);
-    EXPECT_NEAR(depthBufferValue(100, 1, 100), 1.0f, 1e-6f);
-    EXPECT_NEAR(depthBufferValue(2, 1, 100), 0.505051f, 1e-6f);
-    EXPECT_NEAR(depthBufferValue(50, 1, 100), 0.989899f, 1e-6f);
+// The share a picture keeps in one byte of alpha: sharp pixels (blur under half a pixel) must read
+// back as sharp, whatever the rounding, or depth of field would blend what is in focus; blurred ones
+// as blurred, and both within a step of their share.
+TEST(BlurShareCode, SharpAndBlurredPixelsStayApartWithinAStepOfTheirShare) {
+    for (const float maxRadius : {0.6f, 2.0f, 3.0f, 6.0f, 7.3f, 40.0f}) {
+        SCOPED_TRACE(maxRadius);
+        const BlurShareCode code = BlurShareCode::of(maxRadius);
+        const float sharpLimit = 0.5f / maxRadius; // the share of half a pixel of blur
+        for (int i = 0; i <= 2000; ++i) {
+            const float share = float(i) / 2000.0f;
+            const bool sharp = share * maxRadius < 0.5f;
+            const int byte = code.encode(share, sharp);
+            EXPECT_EQ(byte <= code.sharpByte, sharp) << share;
+            EXPECT_NEAR(float(byte) / 255.0f, share, 1.5f / 255.0f) << share;
+        }
+        EXPECT_LE(code.sharpShare(), sharpLimit);
+        EXPECT_GT(code.blurredShare(), code.sharpShare());
+        EXPECT_EQ(code.encode(1, false), 255);
+        EXPECT_EQ(code.encode(0, true), 0);
+        EXPECT_EQ(code.encode(3.5f, false), 255) << "past the largest radius is the largest radius";
+    }
 }
 
 } // namespace

@@ -73,6 +73,19 @@ float lit(vec3 n, float facing) {
             sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.75 * uShadowTexel, p.z - bias));
     return sum * 0.25;
 }
+#ifdef LV_BLUR_SHARE_IN_ALPHA
+uniform vec4 uLens;      // near clip, far clip, focus distance, aperture
+uniform vec2 uSharpBand; // the nearest and farthest distance left as drawn
+uniform vec2 uShareCode; // the largest share a sharp pixel stores, the least a blurred one does
+// BlurShareCode (FocusBands.h) of this pixel's own depth.
+float blurShareCode() {
+    float ndc = gl_FragCoord.z * 2.0 - 1.0;
+    float metres = 2.0 * uLens.x * uLens.y / (uLens.y + uLens.x - ndc * (uLens.y - uLens.x));
+    float share = clamp(abs(metres - uLens.z) * uLens.w, 0.0, 1.0);
+    bool sharp = metres >= uSharpBand.x && metres <= uSharpBand.y;
+    return sharp ? min(share, uShareCode.x) : max(share, uShareCode.y);
+}
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, -uLightDirection), 0.0);
@@ -81,8 +94,17 @@ void main() {
     float sky = 0.8 + 0.2 * n.y; // a little more ambient from above than below
     vec3 colour = base * (uAmbient * sky + uLightColour * facing * shadow) + vEmissive.rgb;
     fragColour = vec4(applyFog(colour, length(vWorld - uCameraPosition)), vColour.a * uPartColour.a);
+#ifdef LV_BLUR_SHARE_IN_ALPHA
+    fragColour.a = blurShareCode();
+#endif
 }
 )";
+
+namespace {
+const std::string meshBlurShare = std::string("#define LV_BLUR_SHARE_IN_ALPHA\n") + meshFragment;
+} // namespace
+
+const char* const meshBlurShareFragment = meshBlurShare.c_str();
 
 const char* const shadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -175,69 +197,63 @@ void main() {
 }
 )";
 
-const char* const depthOfFieldOverlayVertex = R"(
-uniform float uDepthNdc; // the full-screen triangle's own depth, for the test against the scene's
-out vec2 vUv;
+const char* const depthOfFieldShrinkFragment = R"(
+uniform sampler2D uPicture; // full size, filtered, the blur share in alpha
+uniform vec2 uScale;        // full-size pixels per quarter-size one
+in vec2 vUv;
+out vec4 fragColour;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, uDepthNdc, 1.0);
+    // The share of one pixel of the middle 2 x 2 (the one up and right), not a mix across an edge.
+    ivec2 middle = min(ivec2(floor(gl_FragCoord.xy * uScale)), textureSize(uPicture, 0) - 1);
+    fragColour = vec4(texture(uPicture, vUv).rgb, texelFetch(uPicture, middle, 0).a);
 }
 )";
 
-namespace {
-const std::string depthOfFieldGather = R"(
-uniform float uNear;
-uniform float uFar;
-uniform float uFocus;
-uniform float uAperture;
-uniform sampler2D uShrunk; // the picture at quarter size
-uniform sampler2D uDepth; // the depth at quarter size, unfiltered
-uniform vec2 uTexel;      // one quarter-size pixel
-uniform float uMaxRadius; // quarter-size pixels
+const char* const depthOfFieldGatherFragment = R"(
+uniform sampler2D uShrunk; // the picture at quarter size, filtered, the blur share in alpha
+uniform vec2 uTexel;       // one quarter-size pixel
+uniform float uMaxRadius;  // quarter-size pixels
 in vec2 vUv;
 out vec4 fragColour;
-float blurShare(vec2 uv) {
-    float ndc = texture(uDepth, uv).r * 2.0 - 1.0;
-    float metres = 2.0 * uNear * uFar / (uFar + uNear - ndc * (uFar - uNear));
-    return clamp(abs(metres - uFocus) * uAperture, 0.0, 1.0);
-}
 void main() {
-    float share = blurShare(vUv);
-    float radius = share * uMaxRadius;
-    vec3 sum = texture(uShrunk, vUv).rgb;
+    vec4 centre = texture(uShrunk, vUv);
+    float radius = centre.a * uMaxRadius;
+    vec3 sum = centre.rgb;
     float weight = 1.0;
-    if (radius >= 0.25) {
-        // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
-        // things in front do not bleed into the blurred background.
-        const int taps = 12;
-        for (int i = 1; i <= taps; ++i) {
-            float r = sqrt(float(i) / float(taps)) * radius;
-            float a = float(i) * 2.39996323;
-            vec2 uv = vUv + vec2(cos(a), sin(a)) * r * uTexel;
-            float w = clamp(blurShare(uv) * uMaxRadius - r + 0.5, 0.0, 1.0);
-            sum += texture(uShrunk, uv).rgb * w;
-            weight += w;
-        }
+    // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
+    // things in front do not bleed into the blurred background. Under a quarter of a pixel there is
+    // nothing to gather: a loop, unlike a branch, lets a software GL skip whole blocks of such
+    // pixels.
+    const int allTaps = 12;
+    int taps = radius >= 0.25 ? allTaps : 0;
+    vec2 direction = vec2(1.0, 0.0);
+    const mat2 goldenTurn = mat2(-0.73736887, 0.67549029, -0.67549029, -0.73736887);
+    for (int i = 1; i <= taps; ++i) {
+        direction = goldenTurn * direction;
+        float r = sqrt(float(i) / float(taps)) * radius;
+        vec4 tap = texture(uShrunk, vUv + direction * r * uTexel);
+        float w = clamp(tap.a * uMaxRadius - r + 0.5, 0.0, 1.0);
+        sum += tap.rgb * w;
+        weight += w;
     }
-    fragColour = vec4(sum / weight, share);
+    fragColour = vec4(sum / weight, centre.a);
 }
 )";
-} // namespace
 
-const char* const depthOfFieldGatherFragment = depthOfFieldGather.c_str();
-
-const char* const depthOfFieldOverlayFragment = R"(
-uniform sampler2D uGathered;
-uniform float uMaxRadius; // full-size pixels
+const char* const depthOfFieldComposeFragment = R"(
+uniform sampler2D uPicture;  // as drawn, the share in alpha (BlurShareCode, FocusBands.h)
+uniform sampler2D uGathered; // the blur at quarter size, its share in alpha
+uniform float uSharpAlpha;   // alphas under this are sharp pixels, kept exactly as drawn
+uniform float uMaxRadius;    // full-size pixels
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
+    vec4 drawn = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
     vec4 gathered = texture(uGathered, vUv);
     // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
     float t = clamp((gathered.a * uMaxRadius - 0.5) / 1.5, 0.0, 1.0);
-    if (t <= 0.0) discard;
-    fragColour = vec4(gathered.rgb, t);
+    if (drawn.a < uSharpAlpha) t = 0.0;
+    fragColour = vec4(mix(drawn.rgb, gathered.rgb, t), 1.0);
 }
 )";
 

@@ -7,6 +7,8 @@ namespace lv::shaders {
 // with ambient, a shadow map, fog.
 extern const char* const meshVertex;
 extern const char* const meshFragment;
+// The same with each pixel's blur share in alpha (BlurShareInAlpha.h), for depth of field.
+extern const char* const meshBlurShareFragment;
 // Depth only, from the light, for the shadow map.
 extern const char* const shadowVertex;
 extern const char* const shadowFragment;
@@ -19,12 +21,12 @@ extern const char* const screenFragment;
 // Coloured world lines (physics debug view).
 extern const char* const lineVertex;
 extern const char* const lineFragment;
-// Depth of field (DepthOfFieldPass.h): the blur gathered at quarter size with each pixel's blur
-// share beside it, then a full-screen triangle at a band's edge depth that lays it over the picture
-// where the scene lies beyond that edge.
+// Depth of field (DepthOfFieldPass.h): the blur gathered at quarter size from the full-size picture
+// with each pixel's blur share beside it, then the picture composed full size from the drawn one
+// and the gathered one.
+extern const char* const depthOfFieldShrinkFragment;
 extern const char* const depthOfFieldGatherFragment;
-extern const char* const depthOfFieldOverlayVertex;
-extern const char* const depthOfFieldOverlayFragment;
+extern const char* const depthOfFieldComposeFragment;
 // A full-screen triangle with its uv.
 extern const char* const fullScreenVertex;
 

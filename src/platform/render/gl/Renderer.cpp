@@ -68,12 +68,14 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        scene_->draw(list_, target, size, stats_);
-        if (list_.depthOfField().enabled && !depthOfField_->draw(target, size, list_, stats_) &&
-            !depthOfFieldReported_) {
+        const GLuint sceneTarget =
+            list_.depthOfField().enabled ? depthOfField_->sceneTarget(target, size, list_) : target;
+        if (!depthOfField_->failure().empty() && !depthOfFieldReported_) {
             assets_.problem(depthOfField_->failure());
             depthOfFieldReported_ = true;
         }
+        scene_->draw(list_, sceneTarget, size, stats_, depthOfField_->sceneShare());
+        depthOfField_->draw(target, stats_);
     }
     glViewport(0, 0, size.x, size.y);
     if (hasCamera && showPhysicsLines) lines_->draw(debugLines_, list_.viewProjection(), stats_);

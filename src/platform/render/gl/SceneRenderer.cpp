@@ -14,6 +14,7 @@ constexpr int kShadowUnit = 1;
 SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures, int shadowMapSize)
     : meshes_(meshes), textures_(textures), shadowMap_(shadowMapSize),
       meshProgram_("mesh", shaders::meshVertex, shaders::meshFragment),
+      meshBlurShareProgram_("mesh with blur share", shaders::meshVertex, shaders::meshBlurShareFragment),
       shadowProgram_("shadow", shaders::shadowVertex, shaders::shadowFragment),
       quadProgram_("quad", shaders::quadVertex, shaders::quadFragment) {
     glGenBuffers(1, &quadCorners_);
@@ -53,7 +54,8 @@ void SceneRenderer::fillInstances(const DrawList& list) {
     quads_.fill(list.quads().data(), list.quads().size() * sizeof(Quad));
 }
 
-void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, RenderStats& stats) {
+void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, RenderStats& stats,
+                         const BlurShareInAlpha* share) {
     fillInstances(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -68,10 +70,14 @@ void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, R
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     const glm::vec4 clear = list.clearColour();
-    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearColor(clear.r, clear.g, clear.b, share ? share->clearAlpha() : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawOpaque(list, stats);
+    meshUniformsSet_ = false;
+    drawOpaque(list, stats, share);
+    // What is seen through keeps the share of what lies behind it, as the depth it leaves does.
+    if (share) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     drawTransparent(list, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -106,23 +112,34 @@ void SceneRenderer::setWorldUniforms(GlProgram& p, const DrawList& list) {
     p.set("uFogColour", env.fogColour);
 }
 
-void SceneRenderer::drawOpaque(const DrawList& list, RenderStats& stats) {
+void SceneRenderer::setMeshUniforms(GlProgram& p, const DrawList& list) {
     const Environment& env = list.environment();
-    meshProgram_.use();
-    setWorldUniforms(meshProgram_, list);
-    meshProgram_.set("uLightDirection", glm::normalize(env.lightDirection));
-    meshProgram_.set("uLightColour", env.lightColour);
-    meshProgram_.set("uAmbient", env.ambient);
-    meshProgram_.set("uShadows", env.shadows ? 1 : 0);
-    meshProgram_.set("uShadowTexel", shadowMap_.texel());
-    meshProgram_.set("uLightViewProjection", shadowMap_.viewProjection());
-    meshProgram_.set("uShadowMap", kShadowUnit);
+    p.use();
+    setWorldUniforms(p, list);
+    p.set("uLightDirection", glm::normalize(env.lightDirection));
+    p.set("uLightColour", env.lightColour);
+    p.set("uAmbient", env.ambient);
+    p.set("uShadows", env.shadows ? 1 : 0);
+    p.set("uShadowTexel", shadowMap_.texel());
+    p.set("uLightViewProjection", shadowMap_.viewProjection());
+    p.set("uShadowMap", kShadowUnit);
+}
+
+void SceneRenderer::drawOpaque(const DrawList& list, RenderStats& stats, const BlurShareInAlpha* share) {
+    GlProgram& program = share ? meshBlurShareProgram_ : meshProgram_;
+    setMeshUniforms(program, list);
+    meshUniformsSet_ = !share;
+    if (share) {
+        program.set("uLens", share->lens);
+        program.set("uSharpBand", share->sharpBand);
+        program.set("uShareCode", glm::vec2(share->code.sharpShare(), share->code.blurredShare()));
+    }
     shadowMap_.bindTexture(kShadowUnit);
     for (size_t i = 0; i < list.batches().size(); ++i) {
         const MeshBatch& b = list.batches()[i];
         if (b.opaque.empty()) continue;
         for (const auto& part : meshes_.parts(b.key)) {
-            meshProgram_.set("uPartColour", part->colour());
+            program.set("uPartColour", part->colour());
             part->draw(instances_.id(), offsets_[i].opaque * sizeof(MeshInstance), b.opaque.size(), stats);
         }
     }
@@ -140,7 +157,12 @@ void SceneRenderer::drawTransparent(const DrawList& list, RenderStats& stats) {
         const TransparentItem& t = items[i];
         if (t.kind == TransparentItem::Kind::Mesh) {
             if (current != &meshProgram_) {
-                meshProgram_.use(); // its uniforms are still set from the opaque pass
+                // Its uniforms are still set when the opaque pass used it.
+                if (meshUniformsSet_)
+                    meshProgram_.use();
+                else
+                    setMeshUniforms(meshProgram_, list);
+                meshUniformsSet_ = true;
                 current = &meshProgram_;
             }
             for (const auto& part : meshes_.parts(t.key)) {

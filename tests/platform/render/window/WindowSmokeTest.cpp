@@ -200,6 +200,35 @@ TEST_F(WindowedFrame, DepthOfFieldLeavesWhatIsInFocusAsDrawnAndFollowsTheFocus) 
     EXPECT_LT(unchanged(nearFocus), box.size() / 2);
 }
 
+TEST_F(WindowedFrame, DepthOfFieldKeepsEverySharpPixelExactlyAsDrawn) {
+    // The ground and the shapes (4 to 13 m away) all lie in the sharp band; only the sky beyond
+    // blurs, over the edges of what stands against it. The glass stands where the ground is all
+    // that is seen through it (what is seen through blurs as what lies behind it does); no sparks
+    // or UI over the sky.
+    scene.engine.find("Glass")->setPosition({0.5f, 0.5f, -4});
+    for (const char* name : {"Sparks", "Canvas"})
+        scene.engine.find(name)->setActive(false);
+    const Image sharp = shoot("sharp-scene.png");
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 9;
+    dof->aperture = 0.01f; // sharp from 9 - 12.5 to 9 + 12.5 m at 4 pixels of largest blur
+    dof->strength = 8;
+    const Image blurred = shoot("sharp-scene-dof.png");
+    const glm::u8vec4 sky = sharp.at(kSize.x - 5, 5);
+    size_t scenePixels = 0, changedScene = 0, changedSky = 0;
+    for (int y = 0; y < sharp.height; ++y)
+        for (int x = 0; x < sharp.width; ++x) {
+            const bool isSky = sharp.at(x, y) == sky;
+            const bool changed = blurred.at(x, y) != sharp.at(x, y);
+            scenePixels += !isSky;
+            changedScene += !isSky && changed;
+            changedSky += isSky && changed;
+        }
+    ASSERT_GT(scenePixels, sharp.rgba.size() / 4 / 4);
+    EXPECT_EQ(changedScene, 0u) << "of " << scenePixels << " sharp pixels";
+    EXPECT_GT(changedSky, 500u) << "the sky around the shapes is not blurred";
+}
+
 TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
     const Image img = shoot("unused.png");
     const test::TempFolder folder("lv-window-shot");
