@@ -53,6 +53,9 @@ struct Content::Impl {
         std::optional<nlohmann::json> body;
     };
     std::map<std::string, CachedTemplate, std::less<>> templates;
+    // Scenes whose check found nothing, by file. Content files do not change while the game
+    // runs, so a scene is checked once per run: loading it again builds it once.
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> checkedScenes;
 
     const std::map<std::string, fs::path, std::less<>>& list(const fs::path& root, const AssetKind& k) const {
         if (!k.files) {
@@ -223,39 +226,41 @@ std::string Content::sceneName(int index) const {
 }
 
 std::vector<ContentProblem> Content::buildScene(Engine& target, const nlohmann::json& body,
-                                                const std::string& file) {
+                                                const std::string& file, std::vector<SceneObject*>& roots) {
     std::vector<ContentProblem> problems;
-    std::vector<SceneObject*> roots;
-    {
-        Engine::Construction scope(target);
-        ObjectBuilder builder(
-            target, registry_, this,
-            [&](const std::string& n, std::string& f) { return templateBody(n, f, problems); }, problems);
-        if (!body.is_object()) {
-            problems.push_back({file, "/", "a scene file holds an object with \"name\" and \"objects\""});
-            return problems;
-        }
-        for (auto it = body.begin(); it != body.end(); ++it)
-            if (it.key() != "name" && it.key() != "objects" && it.key() != "comment")
-                problems.push_back(
-                    {file, jsonPointerAppend("", it.key()), "unknown key (a scene has name, objects)"});
-        auto objects = body.find("objects");
-        if (objects == body.end() || !objects->is_array()) {
-            problems.push_back({file, "/objects", "expected a list of objects"});
-            return problems;
-        }
-        for (size_t i = 0; i < objects->size(); ++i)
-            if (SceneObject* o =
-                    builder.build((*objects)[i], nullptr, file, jsonPointerAppend("/objects", i), false))
-                roots.push_back(o);
-        builder.resolve(roots);
-        checkComponents(roots, registry_, file, problems);
+    Engine::Construction scope(target);
+    ObjectBuilder builder(
+        target, registry_, this,
+        [&](const std::string& n, std::string& f) { return templateBody(n, f, problems); }, problems);
+    if (!body.is_object()) {
+        problems.push_back({file, "/", "a scene file holds an object with \"name\" and \"objects\""});
+        return problems;
     }
-    if (&target == &engine_) target.wake(roots);
+    for (auto it = body.begin(); it != body.end(); ++it)
+        if (it.key() != "name" && it.key() != "objects" && it.key() != "comment")
+            problems.push_back(
+                {file, jsonPointerAppend("", it.key()), "unknown key (a scene has name, objects)"});
+    auto objects = body.find("objects");
+    if (objects == body.end() || !objects->is_array()) {
+        problems.push_back({file, "/objects", "expected a list of objects"});
+        return problems;
+    }
+    for (size_t i = 0; i < objects->size(); ++i)
+        if (SceneObject* o =
+                builder.build((*objects)[i], nullptr, file, jsonPointerAppend("/objects", i), false))
+            roots.push_back(o);
+    builder.resolve(roots);
+    checkComponents(roots, registry_, file, problems);
     return problems;
 }
 
-std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
+std::vector<ContentProblem> Content::checkScene(const nlohmann::json& body, const std::string& file) {
+    Engine scratch;
+    std::vector<SceneObject*> roots;
+    return buildScene(scratch, body, file, roots);
+}
+
+std::shared_ptr<PreparedScene> Content::readScene(int index, std::string& error) {
     if (index < 0 || index >= sceneCount()) {
         error = "there is no scene " + std::to_string(index) + " in build.json (" +
                 std::to_string(sceneCount()) + " scenes)";
@@ -267,31 +272,62 @@ std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
                 ": the entry names no usable scene file";
         return nullptr;
     }
+    auto scene = std::make_shared<LoadedScene>();
+    scene->index = index;
+    scene->name = entry.name;
+    scene->file = entry.file;
+    if (auto checked = impl_->checkedScenes.find(entry.file); checked != impl_->checkedScenes.end()) {
+        scene->body = checked->second;
+        return scene;
+    }
     std::string parseError;
     auto body = readJsonFile(root_ / entry.file, parseError);
     if (!body) {
         error = entry.file + ": " + parseError;
         return nullptr;
     }
-    // Build once into a scratch world: every problem is found before the old scene goes away.
-    Engine scratch;
-    std::vector<ContentProblem> problems = buildScene(scratch, *body, entry.file);
-    if (!problems.empty()) {
+    scene->body = std::make_shared<const nlohmann::json>(std::move(*body));
+    scene->unchecked = true;
+    return scene;
+}
+
+std::shared_ptr<PreparedScene> Content::prepare(int index, std::string& error) {
+    auto scene = readScene(index, error);
+    if (!scene || !scene->unchecked) return scene;
+    // Built once into a scratch world: every problem is found before the old scene goes away.
+    const auto& loaded = static_cast<const LoadedScene&>(*scene);
+    if (std::vector<ContentProblem> problems = checkScene(*loaded.body, loaded.file); !problems.empty()) {
         error = joinProblems(problems);
         return nullptr;
     }
-    auto scene = std::make_shared<LoadedScene>();
-    scene->index = index;
-    scene->name = entry.name;
-    scene->file = entry.file;
-    scene->body = std::make_shared<const nlohmann::json>(std::move(*body));
+    impl_->checkedScenes.emplace(loaded.file, loaded.body);
+    scene->unchecked = false;
     return scene;
+}
+
+std::shared_ptr<PreparedScene> Content::prepareFirst(int index, std::string& error) {
+    return readScene(index, error);
 }
 
 void Content::build(Engine& engine, const PreparedScene& prepared) {
     const auto& scene = static_cast<const LoadedScene&>(prepared);
-    for (const ContentProblem& p : buildScene(engine, *scene.body, scene.file))
+    std::vector<SceneObject*> roots;
+    for (const ContentProblem& p : buildScene(engine, *scene.body, scene.file, roots))
         engine.log().error(p.text());
+    engine.wake(roots);
+}
+
+bool Content::buildUnchecked(Engine& engine, const PreparedScene& prepared, std::string& error) {
+    const auto& scene = static_cast<const LoadedScene&>(prepared);
+    std::vector<SceneObject*> roots;
+    if (std::vector<ContentProblem> problems = buildScene(engine, *scene.body, scene.file, roots);
+        !problems.empty()) {
+        error = joinProblems(problems);
+        return false;
+    }
+    impl_->checkedScenes.emplace(scene.file, scene.body);
+    engine.wake(roots);
+    return true;
 }
 
 std::vector<ContentProblem> Content::validateAll() {
@@ -304,8 +340,7 @@ std::vector<ContentProblem> Content::validateAll() {
             problems.push_back({entry.file, "", error});
             continue;
         }
-        Engine scratch;
-        auto found = buildScene(scratch, *body, entry.file);
+        auto found = checkScene(*body, entry.file);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     for (const std::string& name : assetNames("template")) {

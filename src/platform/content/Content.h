@@ -62,6 +62,8 @@ public:
     std::string sceneName(int index) const;
     std::shared_ptr<PreparedScene> prepare(int index, std::string& error) override;
     void build(Engine& engine, const PreparedScene& scene) override;
+    std::shared_ptr<PreparedScene> prepareFirst(int index, std::string& error) override;
+    bool buildUnchecked(Engine& engine, const PreparedScene& scene, std::string& error) override;
 
     // Checks build.json, every scene and every template without running anything.
     std::vector<ContentProblem> validateAll();
@@ -70,8 +72,13 @@ private:
     const nlohmann::json* templateBody(const std::string& name, std::string& file,
                                        std::vector<ContentProblem>& problems);
     SceneObject* buildTemplate(const nlohmann::json& body, const std::string& file, SceneObject* parent);
+    // The scene's objects, built into target without waking them, and every problem found.
     std::vector<ContentProblem> buildScene(Engine& target, const nlohmann::json& body,
-                                           const std::string& file);
+                                           const std::string& file, std::vector<SceneObject*>& roots);
+    // Every problem of a scene, found by building it into a scratch world.
+    std::vector<ContentProblem> checkScene(const nlohmann::json& body, const std::string& file);
+    // The scene's entry and body; unchecked unless its check has passed before in this run.
+    std::shared_ptr<PreparedScene> readScene(int index, std::string& error);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -566,9 +566,12 @@ void Engine::compactLists() {
 // --- Scenes
 
 // Reads and checks a scene; on failure says why in the log and returns null.
-std::shared_ptr<PreparedScene> Engine::prepareScene(int index) {
+std::shared_ptr<PreparedScene> Engine::prepareScene(int index, bool intoEmptyWorld) {
     std::string error = "no scene source";
-    auto scene = sceneSource_ ? sceneSource_->prepare(index, error) : nullptr;
+    std::shared_ptr<PreparedScene> scene;
+    if (sceneSource_)
+        scene =
+            intoEmptyWorld ? sceneSource_->prepareFirst(index, error) : sceneSource_->prepare(index, error);
     if (!scene) log_.error("cannot load scene " + std::to_string(index) + ": " + error);
     return scene;
 }
@@ -600,10 +603,10 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
 }
 
 bool Engine::loadSceneNow(int index) {
-    auto scene = prepareScene(index);
-    if (!scene) return false;
-    activate(std::move(scene));
-    return true;
+    // Before any scene and any object there is nothing a broken scene could replace.
+    const bool intoEmptyWorld = activeScene_.generation == 0 && roots_.empty();
+    auto scene = prepareScene(index, intoEmptyWorld);
+    return scene && activate(std::move(scene));
 }
 
 void Engine::applySceneChange() {
@@ -614,7 +617,7 @@ void Engine::applySceneChange() {
     if (load) load->done = true;
 }
 
-void Engine::activate(std::shared_ptr<PreparedScene> scene) {
+bool Engine::activate(std::shared_ptr<PreparedScene> scene) {
     forEachService([&](EngineService& s) { s.beforeSceneUnload(); });
     // The old roots leave the root list in one sweep: one by one, each would search the list.
     const std::vector<SceneObject*> old = roots_;
@@ -622,14 +625,30 @@ void Engine::activate(std::shared_ptr<PreparedScene> scene) {
         if (!r->keepAcrossLoads_ && r->life_->alive) destroyNow(r, false);
     std::erase_if(roots_, [](SceneObject* r) { return !r->life_->alive; });
     flushDestroyed();
+    const SceneInfo before = activeScene_;
+    const uint64_t activatedBefore = sceneActivatedFrame_;
     sceneActivatedFrame_ = time_.frame;
     activeScene_.index = scene->index;
     activeScene_.name = scene->name;
     ++activeScene_.generation;
-    sceneSource_->build(*this, *scene);
+    if (!scene->unchecked) {
+        sceneSource_->build(*this, *scene);
+    } else if (std::string error; !sceneSource_->buildUnchecked(*this, *scene, error)) {
+        // The world was empty and nothing built has run a hook: it goes without a trace, and
+        // the failure reads as one found before the build.
+        for (SceneObject* r : roots_)
+            destroyNow(r, false);
+        roots_.clear();
+        flushDestroyed();
+        activeScene_ = before;
+        sceneActivatedFrame_ = activatedBefore;
+        log_.error("cannot load scene " + std::to_string(scene->index) + ": " + error);
+        return false;
+    }
     forEachService([&](EngineService& s) { s.afterSceneLoad(); });
     for (auto& l : sceneListeners_)
         l(activeScene_);
+    return true;
 }
 
 } // namespace lv

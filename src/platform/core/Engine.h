@@ -60,6 +60,8 @@ struct PreparedScene {
     virtual ~PreparedScene() = default;
     int index = -1;
     std::string name;
+    // Read but not checked yet (see SceneSource::prepareFirst): building it finds its problems.
+    bool unchecked = false;
 };
 
 // Where scenes come from (the content loader).
@@ -71,6 +73,20 @@ public:
     virtual std::shared_ptr<PreparedScene> prepare(int index, std::string& error) = 0;
     // Creates the scene's objects; called between unloading the old scene and activating the new.
     virtual void build(Engine& engine, const PreparedScene& scene) = 0;
+    // The same for a world that holds nothing yet (the first scene of a run). With no old scene
+    // to keep, a source may leave the check to the build and return the scene unchecked: then
+    // buildUnchecked builds it straight into the world, and the engine takes away all it built
+    // when that finds a problem. Checking first and building again would build it twice.
+    virtual std::shared_ptr<PreparedScene> prepareFirst(int index, std::string& error) {
+        return prepare(index, error);
+    }
+    // Builds a scene prepareFirst left unchecked; false, with every problem in error, when the
+    // scene cannot be used. Nothing it built may have run a hook by then.
+    virtual bool buildUnchecked(Engine& engine, const PreparedScene& scene, std::string& error) {
+        (void)error;
+        build(engine, scene);
+        return true;
+    }
 };
 
 // A subsystem that takes part in the frame (physics, input, animation, audio, UI, rendering).
@@ -243,10 +259,10 @@ private:
     void unlinkFromParent(SceneObject* o);
     void compactLists();
     void refreshFrameList();
-    std::shared_ptr<PreparedScene> prepareScene(int index);
+    std::shared_ptr<PreparedScene> prepareScene(int index, bool intoEmptyWorld = false);
     void queueScene(std::shared_ptr<PreparedScene> scene, std::shared_ptr<SceneLoad> load, uint64_t atFrame);
     void applySceneChange();
-    void activate(std::shared_ptr<PreparedScene> scene);
+    bool activate(std::shared_ptr<PreparedScene> scene);
 
     Log log_;
     Random random_;

@@ -67,6 +67,28 @@ TEST_P(LoaderErrors, AreReportedWithFileAndPathAndTheSceneStays) {
     EXPECT_THAT(problems[0].text(), HasSubstr(GetParam().expected));
 }
 
+// The first scene of a run is built straight into the empty world; a problem found on the way
+// must read exactly as one found by the checking pass and leave nothing behind.
+TEST_P(LoaderErrors, InTheFirstSceneAreReportedTheSameAndLeaveTheWorldEmpty) {
+    write("scenes/Good.json", R"({"name": "Good", "objects": [{"name": "Stay"}]})");
+    write("scenes/Bad.json", GetParam().scene);
+    scenes({"scenes/Bad.json", "scenes/Good.json"});
+    int activations = 0;
+    engine.onSceneActivated([&](const SceneInfo&) { ++activations; });
+    EXPECT_FALSE(engine.loadSceneNow((content(), 0)));
+    ASSERT_FALSE(engine.log().history().empty());
+    EXPECT_THAT(engine.log().history().back(), HasSubstr("cannot load scene 0: "));
+    EXPECT_THAT(engine.log().history().back(), HasSubstr(GetParam().expected));
+    EXPECT_TRUE(engine.roots().empty());
+    EXPECT_EQ(engine.activeScene().index, -1);
+    EXPECT_EQ(activations, 0);
+
+    ASSERT_TRUE(engine.loadSceneNow(1));
+    EXPECT_EQ(engine.activeScene().index, 1);
+    EXPECT_NE(engine.find("Stay"), nullptr);
+    EXPECT_EQ(engine.roots().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, LoaderErrors,
     ::testing::Values(
@@ -96,6 +118,50 @@ INSTANTIATE_TEST_SUITE_P(
     lv::test::caseNames([](const BadContent& c) {
         return lv::test::wordsName(lv::test::reasonOf(c.expected));
     }));
+
+namespace {
+struct Hooked : Component {
+    static inline int alive = 0;
+    static inline std::vector<std::string> hooks;
+    Hooked() { ++alive; }
+    ~Hooked() override { --alive; }
+    void onCreate() override { hooks.push_back("create " + object().name()); }
+    void onEnable() override { hooks.push_back("enable " + object().name()); }
+    void onDestroy() override { hooks.push_back("destroy " + object().name()); }
+};
+} // namespace
+
+// Objects built before the problem (here one found only when references are resolved, after the
+// whole file exists) run no hook and do not outlive the failed load; loading it once it is
+// whole wakes each object once.
+TEST_F(ContentFixture, ABrokenFirstSceneRunsNoHookAndIsGoneBeforeTheNextLoad) {
+    registry.add<Hooked>("Hooked");
+    Hooked::hooks.clear();
+    write("scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "Early", "components": [{"type": "Hooked"}], "children": [{"name": "Kid"}]},
+      {"name": "Late", "components": [{"type": "Door", "target": "Nowhere"}]}]})");
+    scenes({"scenes/A.json"});
+    EXPECT_FALSE(engine.loadSceneNow((content(), 0)));
+    EXPECT_THAT(engine.log().history().back(), HasSubstr("no object at path 'Nowhere'"));
+    EXPECT_TRUE(Hooked::hooks.empty());
+    EXPECT_EQ(Hooked::alive, 0);
+    EXPECT_TRUE(engine.roots().empty());
+
+    // A fresh Content: the one above has read the broken file (templates and scenes are read
+    // once per run).
+    Engine second;
+    write("scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "Early", "components": [{"type": "Hooked"}]},
+      {"name": "Late", "components": [{"type": "Door", "target": "Early"}]}]})");
+    auto* fresh = second.addService(std::make_unique<Content>(second, root, registry));
+    second.setSceneSource(fresh);
+    ASSERT_TRUE(second.loadSceneNow(0));
+    EXPECT_EQ(Hooked::hooks, (std::vector<std::string>{"create Early", "enable Early"}));
+    EXPECT_EQ(Hooked::alive, 1);
+    ASSERT_TRUE(second.loadSceneNow(0));
+    EXPECT_EQ(Hooked::alive, 1) << "the old copy went with its scene";
+    EXPECT_EQ(second.find("Late")->getComponent<Door>()->target.get(), second.find("Early"));
+}
 
 TEST_F(ContentFixture, MissingBuildListAndSceneIndexOutsideItAreReported) {
     EXPECT_EQ(content().sceneCount(), 0);
