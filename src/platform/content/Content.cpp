@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/content/ContentCheck.h"
+#include "platform/content/ContentFileReader.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/ObjectWriter.h"
@@ -63,9 +64,17 @@ struct Content::Impl {
             std::error_code ec;
             for (const auto& e : fs::directory_iterator(root / k.folder, ec)) {
                 if (!e.is_regular_file()) continue;
-                const std::string ext = e.path().extension().string();
+                // The name's last dot as path::extension() finds it, without taking the path apart
+                // again for every file of the folder.
+                const std::string& full = e.path().native();
+                const size_t slash = full.rfind('/');
+                const std::string_view name =
+                    std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
+                const size_t dot = name.rfind('.');
+                if (dot == std::string_view::npos || dot == 0) continue;
+                const std::string_view ext = name.substr(dot);
                 for (const std::string& want : k.extensions)
-                    if (ext == want) k.files->emplace(e.path().stem().string(), e.path());
+                    if (ext == want) k.files->emplace(std::string(name.substr(0, dot)), e.path());
             }
         }
         return *k.files;
@@ -159,7 +168,7 @@ const nlohmann::json* Content::templateBody(const std::string& name, std::string
         Impl::CachedTemplate t;
         auto path = assetPath("template", name);
         if (path) {
-            t.file = fs::relative(*path, root_).string();
+            t.file = contentFileName(*this, *path);
             std::string error;
             t.body = readJsonFile(*path, error);
             if (!t.body) problems.push_back({t.file, "", error});

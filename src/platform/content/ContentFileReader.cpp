@@ -6,6 +6,10 @@
 namespace lv {
 
 std::string contentFileName(const Content& content, const std::filesystem::path& file) {
+    // Asset paths are made from the root, so the name is almost always found by comparing the
+    // two; resolving them on disk would cost a system call per folder of the path.
+    const std::filesystem::path inside = file.lexically_relative(content.root());
+    if (!inside.empty() && *inside.begin() != "..") return inside.generic_string();
     std::error_code ec;
     const std::filesystem::path shown = std::filesystem::relative(file, content.root(), ec);
     return ec || shown.empty() ? file.string() : shown.generic_string();
