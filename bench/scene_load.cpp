@@ -1,5 +1,6 @@
 // Loading a scene of 2,000 to 32,000 objects (each with a component and a reference to the next
-// object) from content JSON. The cost per object (items per second) should hardly change with size.
+// object) from content JSON: as a scene change, as the first scene of a run and as a scene loaded
+// again. The cost per object (items per second) should hardly change with size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,21 +34,75 @@ std::filesystem::path writeContent(int objects) {
     return root;
 }
 
-void LoadScene(benchmark::State& state) {
-    const auto root = writeContent(int(state.range(0)));
-    if (root.empty()) return state.SkipWithError("cannot make a temporary folder");
-    lv::ComponentRegistry registry;
-    registry.add<Marker>("Marker").field("value", &Marker::value).field("next", &Marker::next);
+// One engine with the content service, as a run has it.
+struct World {
+    explicit World(const std::filesystem::path& root, const lv::ComponentRegistry& registry) {
+        content = engine.addService(std::make_unique<lv::Content>(engine, root, registry));
+        engine.setSceneSource(content);
+    }
     lv::Engine engine;
-    auto* content = engine.addService(std::make_unique<lv::Content>(engine, root, registry));
-    engine.setSceneSource(content);
+    lv::Content* content = nullptr;
+};
+
+struct Fixture {
+    explicit Fixture(int objects) : root(writeContent(objects)) {
+        registry.add<Marker>("Marker").field("value", &Marker::value).field("next", &Marker::next);
+    }
+    ~Fixture() {
+        if (!root.empty()) std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+    lv::ComponentRegistry registry;
+};
+
+// A scene change to a scene not loaded before in the run: read, checked in a scratch world (a
+// broken scene must not replace the one running), then built.
+void LoadScene(benchmark::State& state) {
+    Fixture f(int(state.range(0)));
+    if (f.root.empty()) return state.SkipWithError("cannot make a temporary folder");
     for (auto _ : state) {
-        if (!engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
+        state.PauseTiming();
+        auto world = std::make_unique<World>(f.root, f.registry);
+        world->engine.createObject("Running"); // what is there before the change
+        state.ResumeTiming();
+        if (!world->engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(LoadScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// The first scene of a run: read and built once, checked as it is built.
+void FirstScene(benchmark::State& state) {
+    Fixture f(int(state.range(0)));
+    if (f.root.empty()) return state.SkipWithError("cannot make a temporary folder");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>(f.root, f.registry);
+        state.ResumeTiming();
+        if (!world->engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FirstScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// A scene loaded again in the same run (the title after the ending): it was checked the first
+// time, so it is built once.
+void ReloadScene(benchmark::State& state) {
+    Fixture f(int(state.range(0)));
+    if (f.root.empty()) return state.SkipWithError("cannot make a temporary folder");
+    World world(f.root, f.registry);
+    for (auto _ : state) {
+        if (!world.engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReloadScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

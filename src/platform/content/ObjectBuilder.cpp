@@ -35,6 +35,49 @@ template <class V> bool readVec(const nlohmann::json& j, V& out, ObjectBuilder& 
 }
 } // namespace
 
+// A place in the file being read: a chain of steps on the stack, written out as a JSON pointer
+// only when a message or a reference to resolve later needs it. Most fields never do, and
+// writing one out for every key read was a large part of building a scene.
+class ObjectBuilder::Place {
+public:
+    explicit Place(const std::string& pointer) : written_(&pointer) {}
+    Place(const Place& up, std::string_view key) : up_(&up), key_(key) {}
+    Place(const Place& up, size_t index) : up_(&up), index_(index), isIndex_(true) {}
+
+    std::string pointer() const {
+        if (written_) return *written_;
+        const std::string up = up_->pointer();
+        return isIndex_ ? jsonPointerAppend(up, index_) : jsonPointerAppend(up, std::string(key_));
+    }
+
+private:
+    const std::string* written_ = nullptr;
+    const Place* up_ = nullptr;
+    std::string_view key_;
+    size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
+// Makes a place the one messages name while it is in scope.
+class ObjectBuilder::At {
+public:
+    At(ObjectBuilder& builder, const Place& place) : builder_(builder), saved_(builder.at_) {
+        builder.at_ = &place;
+    }
+    ~At() { builder_.at_ = saved_; }
+    At(const At&) = delete;
+    At& operator=(const At&) = delete;
+
+private:
+    ObjectBuilder& builder_;
+    const Place* saved_;
+};
+
+namespace {
+const std::string kNoFile;
+const std::string kRootPointer;
+} // namespace
+
 ObjectBuilder::ObjectBuilder(Engine& engine, const ComponentRegistry& registry, const Content* assets,
                              TemplateLookup templates, std::vector<ContentProblem>& problems)
     : engine_(engine), registry_(registry), assets_(assets), templates_(std::move(templates)),
@@ -45,21 +88,23 @@ void ObjectBuilder::problem(const std::string& file, const std::string& jsonPath
 }
 
 void ObjectBuilder::error(std::string message) {
-    problem(file_, ptr_, std::move(message));
+    problem(file_ ? *file_ : kNoFile, at_ ? at_->pointer() : std::string(), std::move(message));
 }
 
 void ObjectBuilder::deferObject(std::string path, std::function<std::string(SceneObject*)> assign) {
-    deferred_.push_back({file_, ptr_, std::move(path), base_, std::move(assign)});
+    deferred_.push_back({file_ ? *file_ : kNoFile, at_ ? at_->pointer() : std::string(), std::move(path),
+                         base_, std::move(assign)});
 }
 
 bool ObjectBuilder::hasAsset(std::string_view kind, std::string_view name) {
     return assets_ && assets_->hasAsset(kind, name);
 }
 
-bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const std::string& ptr) {
+void ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const Place& place) {
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
-        ptr_ = jsonPointerAppend(ptr, key);
+        const Place keyPlace(place, key);
+        const At at(*this, keyPlace);
         const nlohmann::json& v = it.value();
         if (!kObjectKeys.count(key)) {
             error("unknown key '" + key +
@@ -97,15 +142,20 @@ bool ObjectBuilder::applyObjectKeys(SceneObject* o, const nlohmann::json& entry,
             o->setLocalScale(s);
         }
     }
-    return true;
 }
 
 SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
                                   const std::string& jsonPath, bool asTemplate) {
-    const std::string savedFile = file_;
+    const Place place(jsonPath);
+    return build(entry, parent, file, place, asTemplate);
+}
+
+SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
+                                  const Place& place, bool asTemplate) {
+    const std::string* savedFile = file_;
     SceneObject* savedBase = base_;
-    file_ = file;
-    ptr_ = jsonPath;
+    file_ = &file;
+    const At at(*this, place);
     if (!entry.is_object()) {
         error("expected an object, got " + detail::jsonTypeName(entry));
         file_ = savedFile;
@@ -130,20 +180,22 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* pare
     SceneObject* o = nullptr;
     if (auto t = entry.find("template"); t != entry.end()) {
         // An instance: build the template's tree, then apply this entry's own keys on top of its root.
-        ptr_ = jsonPointerAppend(jsonPath, "template");
+        const Place templatePlace(place, "template");
+        const At atTemplate(*this, templatePlace);
         if (!t->is_string()) {
             error("expected a template name");
         } else if (templateDepth_ >= kMaxTemplateDepth) {
             error("templates nest too deep (a template that contains itself?)");
         } else {
+            const std::string& name = t->get_ref<const std::string&>();
             std::string templateFile;
-            const nlohmann::json* body =
-                templates_ ? templates_(t->get<std::string>(), templateFile) : nullptr;
+            const nlohmann::json* body = templates_ ? templates_(name, templateFile) : nullptr;
             if (!body) {
-                error("no template named '" + t->get<std::string>() + "'");
+                error("no template named '" + name + "'");
             } else {
                 ++templateDepth_;
-                o = build(*body, parent, templateFile, "", true);
+                const Place templateRoot(kRootPointer);
+                o = build(*body, parent, templateFile, templateRoot, true);
                 --templateDepth_;
             }
         }
@@ -152,44 +204,43 @@ SceneObject* ObjectBuilder::build(const nlohmann::json& entry, SceneObject* pare
             base_ = savedBase;
             return nullptr;
         }
-        file_ = file;
+        file_ = &file;
         // The instance's own keys belong to the file that names the template.
         base_ = asTemplate ? o : savedBase;
     } else {
         std::string name = "Object";
         if (auto n = entry.find("name"); n != entry.end() && n->is_string()) name = n->get<std::string>();
-        o = engine_.createObject(name, parent);
+        o = engine_.createObject(std::move(name), parent);
         if (asTemplate) base_ = o;
     }
 
-    applyObjectKeys(o, entry, jsonPath);
+    applyObjectKeys(o, entry, place);
     if (auto c = entry.find("components"); c != entry.end())
-        readComponents(o, *c, jsonPointerAppend(jsonPath, "components"));
+        readComponents(o, *c, Place(place, "components"));
     if (auto ch = entry.find("children"); ch != entry.end()) {
-        const std::string cptr = jsonPointerAppend(jsonPath, "children");
+        const Place childrenPlace(place, "children");
         if (!ch->is_array()) {
-            ptr_ = cptr;
+            const At atChildren(*this, childrenPlace);
             error("expected a list of objects");
         } else {
             for (size_t i = 0; i < ch->size(); ++i)
-                build((*ch)[i], o, file, jsonPointerAppend(cptr, i), false);
+                build((*ch)[i], o, file, Place(childrenPlace, i), false);
         }
     }
-    if (auto s = entry.find("set"); s != entry.end())
-        applyOverrides(o, *s, jsonPointerAppend(jsonPath, "set"));
+    if (auto s = entry.find("set"); s != entry.end()) applyOverrides(o, *s, Place(place, "set"));
 
     file_ = savedFile;
     base_ = savedBase;
     return o;
 }
 
-void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, const std::string& ptr) {
-    ptr_ = ptr;
+void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, const Place& place) {
+    const At atList(*this, place);
     if (!list.is_array()) return error("expected a list of components");
     for (size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
-        const std::string cptr = jsonPointerAppend(ptr, i);
-        ptr_ = cptr;
+        const Place componentPlace(place, i);
+        const At atComponent(*this, componentPlace);
         if (!entry.is_object()) {
             error("expected a component object");
             continue;
@@ -199,28 +250,32 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
             error("a component needs a \"type\"");
             continue;
         }
-        const ComponentType* type = registry_.find(t->get<std::string>());
+        const std::string& typeName = t->get_ref<const std::string&>();
+        const ComponentType* type = registry_.find(typeName);
         if (!type) {
-            ptr_ = jsonPointerAppend(cptr, "type");
-            error("unknown component type '" + t->get<std::string>() + "'");
+            const Place typePlace(componentPlace, "type");
+            const At atType(*this, typePlace);
+            error("unknown component type '" + typeName + "'");
             continue;
         }
         Component* c = o->attach(type->create());
         for (auto it = entry.begin(); it != entry.end(); ++it) {
-            ptr_ = jsonPointerAppend(cptr, it.key());
-            if (it.key() == "type" || it.key() == "comment") continue;
-            if (it.key() == "enabled") {
+            const std::string& key = it.key();
+            if (key == "type" || key == "comment") continue;
+            const Place fieldPlace(componentPlace, key);
+            const At atField(*this, fieldPlace);
+            if (key == "enabled") {
                 bool on = true;
                 FieldTraits<bool>::read(it.value(), on, *this);
                 c->setEnabled(on);
                 continue;
             }
-            const FieldInfo* f = type->field(it.key());
+            const FieldInfo* f = type->field(key);
             if (!f) {
                 std::string known;
                 for (const FieldInfo& fi : type->fields)
                     known += (known.empty() ? "" : ", ") + fi.name;
-                error("unknown field '" + it.key() + "' of " + type->name +
+                error("unknown field '" + key + "' of " + type->name +
                       (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
                 continue;
             }
@@ -231,12 +286,13 @@ void ObjectBuilder::readComponents(SceneObject* o, const nlohmann::json& list, c
 
 // "set": {"Child/Path:Type.field": value} changes a field inside a template copy; the path is
 // relative to the copy's root ("" for the root).
-void ObjectBuilder::applyOverrides(SceneObject* root, const nlohmann::json& set, const std::string& ptr) {
-    ptr_ = ptr;
+void ObjectBuilder::applyOverrides(SceneObject* root, const nlohmann::json& set, const Place& place) {
+    const At atSet(*this, place);
     if (!set.is_object()) return error("expected an object of \"Path:Type.field\": value");
     for (auto it = set.begin(); it != set.end(); ++it) {
-        ptr_ = jsonPointerAppend(ptr, it.key());
         const std::string& key = it.key();
+        const Place keyPlace(place, key);
+        const At atKey(*this, keyPlace);
         const size_t colon = key.rfind(':');
         const size_t dot = key.rfind('.');
         if (colon == std::string::npos || dot == std::string::npos || dot < colon) {

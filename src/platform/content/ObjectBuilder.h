@@ -49,10 +49,14 @@ private:
         SceneObject* base; // template root, or null for a scene path
         std::function<std::string(SceneObject*)> assign;
     };
+    class Place;
+    class At;
     void problem(const std::string& file, const std::string& jsonPath, std::string reason);
-    void readComponents(SceneObject* o, const nlohmann::json& list, const std::string& ptr);
-    void applyOverrides(SceneObject* root, const nlohmann::json& set, const std::string& ptr);
-    bool applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const std::string& ptr);
+    SceneObject* build(const nlohmann::json& entry, SceneObject* parent, const std::string& file,
+                       const Place& place, bool asTemplate);
+    void readComponents(SceneObject* o, const nlohmann::json& list, const Place& place);
+    void applyOverrides(SceneObject* root, const nlohmann::json& set, const Place& place);
+    void applyObjectKeys(SceneObject* o, const nlohmann::json& entry, const Place& place);
     class PathIndex;
     SceneObject* lookup(const std::string& path, SceneObject* base, PathIndex& index) const;
 
@@ -62,7 +66,8 @@ private:
     TemplateLookup templates_;
     std::vector<ContentProblem>& problems_;
     std::vector<Deferred> deferred_;
-    std::string file_, ptr_;
+    const std::string* file_ = nullptr; // the file being read, while build() runs
+    const Place* at_ = nullptr;         // where in it; written out only for a message or a reference
     SceneObject* base_ = nullptr;
     int templateDepth_ = 0;
     int nesting_ = 0;
