@@ -140,7 +140,9 @@ std::optional<fs::path> Content::assetPath(std::string_view kind, std::string_vi
 }
 
 bool Content::hasAsset(std::string_view kind, std::string_view name) const {
-    return assetPath(kind, name).has_value();
+    // Asked for every asset a scene names: look, without copying the path out.
+    auto k = impl_->kinds.find(kind);
+    return k != impl_->kinds.end() && impl_->list(root_, k->second).count(name) > 0;
 }
 
 std::vector<std::string> Content::assetNames(std::string_view kind) const {
