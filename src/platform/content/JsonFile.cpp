@@ -1,5 +1,6 @@
 #include "platform/content/JsonFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,24 +62,26 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
                 std::to_string(maxBytes) + ")";
         return std::nullopt;
     }
-    std::string text;
-    text.reserve(size_t(st.st_size));
-    char buffer[1 << 16];
+    // Read straight into the text, a byte more than the size so that the end is seen in the
+    // same call; a file that grows while it is read is held to the same limit.
+    std::string text(std::min(size_t(st.st_size), maxBytes) + 1, '\0');
+    size_t got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == text.size()) text.resize(std::min(text.size() + (size_t(1) << 16), maxBytes + 1));
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = "cannot read the file (" + std::string(std::strerror(errno)) + ")";
             return std::nullopt;
         }
         if (n == 0) break;
-        // A file that grows while it is read is held to the same limit.
-        if (text.size() + size_t(n) > maxBytes) {
+        got += size_t(n);
+        if (got > maxBytes) {
             error = "the file is too large (more than " + std::to_string(maxBytes) + " bytes)";
             return std::nullopt;
         }
-        text.append(buffer, size_t(n));
     }
+    text.resize(got);
     return text;
 }
 
