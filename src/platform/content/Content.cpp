@@ -1,8 +1,10 @@
 #include "platform/content/Content.h"
 
+#include <dirent.h>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentFileReader.h"
@@ -30,6 +32,37 @@ struct LoadedScene : PreparedScene {
     std::string file;
 };
 
+// Asset files by name (the file name without its extension) to their paths.
+using FilesByName = std::map<std::string, std::string, std::less<>>;
+
+// The folder's regular files (links followed) with one of the extensions, in the order the
+// folder lists them; of two with one name the first is kept. Read with readdir: a directory
+// iterator makes and takes apart a path object for every entry.
+void listFolder(const fs::path& folder, const std::vector<std::string>& extensions, FilesByName& out) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::string prefix = folder.native();
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        const size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) continue; // no extension (".", "..", ".hidden")
+        const std::string_view ext = name.substr(dot);
+        bool wanted = false;
+        for (const std::string& want : extensions)
+            wanted = wanted || ext == want;
+        if (!wanted) continue;
+        std::string path = prefix + std::string(name);
+        if (e->d_type != DT_REG) {
+            struct stat st {};
+            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        out.emplace(std::string(name.substr(0, dot)), std::move(path));
+    }
+    ::closedir(dir);
+}
+
 std::string joinProblems(const std::vector<ContentProblem>& problems) {
     std::string out;
     for (const ContentProblem& p : problems) {
@@ -44,7 +77,7 @@ struct Content::Impl {
     struct AssetKind {
         std::string folder;
         std::vector<std::string> extensions;
-        mutable std::optional<std::map<std::string, fs::path, std::less<>>> files; // listed on first use
+        mutable std::optional<FilesByName> files; // listed on first use
     };
     std::map<std::string, AssetKind, std::less<>> kinds;
     std::vector<SceneEntry> scenes;
@@ -58,24 +91,10 @@ struct Content::Impl {
     // runs, so a scene is checked once per run: loading it again builds it once.
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> checkedScenes;
 
-    const std::map<std::string, fs::path, std::less<>>& list(const fs::path& root, const AssetKind& k) const {
+    const FilesByName& list(const fs::path& root, const AssetKind& k) const {
         if (!k.files) {
             k.files.emplace();
-            std::error_code ec;
-            for (const auto& e : fs::directory_iterator(root / k.folder, ec)) {
-                if (!e.is_regular_file()) continue;
-                // The name's last dot as path::extension() finds it, without taking the path apart
-                // again for every file of the folder.
-                const std::string& full = e.path().native();
-                const size_t slash = full.rfind('/');
-                const std::string_view name =
-                    std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
-                const size_t dot = name.rfind('.');
-                if (dot == std::string_view::npos || dot == 0) continue;
-                const std::string_view ext = name.substr(dot);
-                for (const std::string& want : k.extensions)
-                    if (ext == want) k.files->emplace(std::string(name.substr(0, dot)), e.path());
-            }
+            listFolder(root / k.folder, k.extensions, *k.files);
         }
         return *k.files;
     }

@@ -188,3 +188,19 @@ TEST_F(ContentFixture, SameNamedObjectsResolveInSceneOrderAsAWalkWould) {
     EXPECT_EQ(d->hinges[1].get(), roots[1]->findChild("Slot"));
     EXPECT_EQ(d->hinges[2].get(), roots[2]->findChild("Slot/Pin"));
 }
+
+// An asset folder lists its regular files with a wanted extension, a link to one included; a
+// folder, a dangling link, a name that is only an extension and other extensions are not assets.
+TEST_F(ContentFixture, AnAssetFolderListsItsFilesAndLinksToFilesOnly) {
+    write("templates/Crate.json", "{}");
+    write("templates/Notes.txt", "");
+    write("templates/.json", "{}");
+    std::filesystem::create_directories(root / "templates" / "Folder.json");
+    std::filesystem::create_symlink(root / "templates" / "Crate.json", root / "templates" / "Link.json");
+    std::filesystem::create_symlink(root / "templates" / "Gone.json", root / "templates" / "Dangling.json");
+    EXPECT_EQ(content().assetNames("template"), (std::vector<std::string>{"Crate", "Link"}));
+    EXPECT_TRUE(content().hasAsset("template", "Link"));
+    EXPECT_FALSE(content().hasAsset("template", "Folder"));
+    EXPECT_EQ(content().assetPath("template", "Link"), root / "templates" / "Link.json");
+    EXPECT_FALSE(content().assetPath("template", "Notes"));
+}
