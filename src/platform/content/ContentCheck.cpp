@@ -7,17 +7,22 @@
 namespace lv {
 
 namespace {
+// Names the place ("object 'Path', Type") only when there is a problem to report: most checks
+// find none, and an object's path is made by walking up to its root.
 class Collector : public ContentCheck {
 public:
-    Collector(const std::string& file, std::string place, std::vector<ContentProblem>& out)
-        : file_(file), place_(std::move(place)), out_(out) {}
+    Collector(const std::string& file, const SceneObject& object, const std::string& type,
+              std::vector<ContentProblem>& out)
+        : file_(file), object_(object), type_(type), out_(out) {}
     void problem(std::string_view field, std::string reason) override {
-        out_.push_back({file_, place_ + "." + std::string(field), std::move(reason)});
+        out_.push_back({file_, "object '" + object_.path() + "', " + type_ + "." + std::string(field),
+                        std::move(reason)});
     }
 
 private:
     const std::string& file_;
-    std::string place_;
+    const SceneObject& object_;
+    const std::string& type_;
     std::vector<ContentProblem>& out_;
 };
 
@@ -26,7 +31,7 @@ void visit(SceneObject& o, const ComponentRegistry& registry, const std::string&
     for (Component* c : o.components()) {
         const ComponentType* type = registry.typeOf(*c);
         if (!type || !type->check) continue;
-        Collector collector(file, "object '" + o.path() + "', " + type->name, problems);
+        Collector collector(file, o, type->name, problems);
         type->check(*c, collector);
     }
     for (SceneObject* child : o.children())
