@@ -63,7 +63,9 @@ void Animator::setParameter(std::string_view name, ParameterType type, const Par
     }
     const auto access = parameters_.set(name, type, value);
     if (access == AnimatorParameters::Access::Done) return;
-    const std::string quoted = "'" + std::string(name) + "'";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of "'" + std::string.
+    std::string quoted = "'";
+    quoted.append(name).append("'");
     if (access == AnimatorParameters::Access::Unknown)
         warnOnce("parameter " + std::string(name), "animator on '" + object().path() + "': controller '" +
                                                        asset_->name + "' has no parameter " + quoted);

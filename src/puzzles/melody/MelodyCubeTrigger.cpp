@@ -31,11 +31,13 @@ void MelodyCubeTrigger::checkContent(ContentCheck& check) const {
         return;
     }
     const lv::PlatformTrigger* k = keystone();
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of "'" + std::string.
+    std::string quoted = "'";
+    quoted.append(PlatformTrigger->path()).append("'");
     if (!k)
-        check.problem("PlatformTrigger", "'" + PlatformTrigger->path() + "' carries no PlatformTrigger");
+        check.problem("PlatformTrigger", quoted + " carries no PlatformTrigger");
     else if (!k->bluePlatform)
-        check.problem("PlatformTrigger", "'" + PlatformTrigger->path() +
-                                             "' does not take blue items, and the melody cubes are blue");
+        check.problem("PlatformTrigger", quoted + " does not take blue items, and the melody cubes are blue");
 }
 
 lv::PlatformTrigger* MelodyCubeTrigger::keystone() const {
