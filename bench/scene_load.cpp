@@ -55,15 +55,16 @@ struct Fixture {
     lv::ComponentRegistry registry;
 };
 
-// A scene change to a scene not loaded before in the run: read, checked in a scratch world (a
-// broken scene must not replace the one running), then built.
-void LoadScene(benchmark::State& state) {
+// Loads the scene into a fresh world each time; with a running scene there first, the load is a
+// scene change and is checked in a scratch world before it is built (a broken scene must not
+// replace the one running), else it is the run's first scene, built once and checked as it goes.
+void LoadIntoFreshWorlds(benchmark::State& state, bool sceneRunning) {
     Fixture f(int(state.range(0)));
     if (f.root.empty()) return state.SkipWithError("cannot make a temporary folder");
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>(f.root, f.registry);
-        world->engine.createObject("Running"); // what is there before the change
+        if (sceneRunning) world->engine.createObject("Running");
         state.ResumeTiming();
         if (!world->engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
         state.PauseTiming();
@@ -72,22 +73,16 @@ void LoadScene(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// A scene change to a scene not loaded before in the run.
+void LoadScene(benchmark::State& state) {
+    LoadIntoFreshWorlds(state, true);
+}
 BENCHMARK(LoadScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// The first scene of a run: read and built once, checked as it is built.
+// The first scene of a run.
 void FirstScene(benchmark::State& state) {
-    Fixture f(int(state.range(0)));
-    if (f.root.empty()) return state.SkipWithError("cannot make a temporary folder");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<World>(f.root, f.registry);
-        state.ResumeTiming();
-        if (!world->engine.loadSceneNow(0)) state.SkipWithError("the scene did not load");
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LoadIntoFreshWorlds(state, false);
 }
 BENCHMARK(FirstScene)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
