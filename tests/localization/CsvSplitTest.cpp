@@ -47,21 +47,21 @@ TEST_P(LineEndings, SplitLikeTheLineExpression) {
     EXPECT_EQ(strings(CSVReader::splitLines(GetParam())), regexSplit(GetParam(), CSVReader::LINE_SPLIT_RE));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LineEndings,
-                         ::testing::Values("", "a", "a\r\nb", "a\n\rb", "a\nb", "a\rb", "a\n", "\n", "\r\n",
-                                           "\n\r", "\r\r", "\n\n", "a\r\n\rb", "a\n\r\nb", "a\r\r\nb",
-                                           "a\n\n\rb", "a\r\n\r\nb", "Key,English\r\nA,\"x\"\r\n",
-                                           "\"quoted\nline\",b"),
-                         lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineEndings,
+    ::testing::Values("", "a", "a\r\nb", "a\n\rb", "a\nb", "a\rb", "a\n", "\n", "\r\n", "\n\r", "\r\r",
+                      "\n\n", "a\r\n\rb", "a\n\r\nb", "a\r\r\nb", "a\n\n\rb", "a\r\n\r\nb",
+                      "Key,English\r\nA,\"x\"\r\n", "\"quoted\nline\",b"),
+    lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));
 
 TEST_P(CellSeparators, SplitLikeTheCellExpression) {
     EXPECT_EQ(strings(CSVReader::splitCells(GetParam())), regexSplit(GetParam(), CSVReader::SPLIT_RE));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CellSeparators,
-                         ::testing::Values("", ",", ",,", "a", "a,b,c", "a,,c", "a,b,", ",a", "\"a,b\"",
-                                           "a,\"b,c\",d", "\"a\"\"b\",c", "a,\"\",b", "\"\"", "\"", "\",\"",
-                                           "\"unterminated,a,b", "a,\"b\"c\",d", "a\"b,c\"d,e",
-                                           "\"a,b\",\"c,d\"", "a,\",\",\"", "K,\"x, \"\"y\"\", z\",w",
-                                           "\"\"\"\",\",\"", "a,b\"", "한국어,\"안녕, 세상\",끝"),
-                         lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CellSeparators,
+    ::testing::Values("", ",", ",,", "a", "a,b,c", "a,,c", "a,b,", ",a", "\"a,b\"", "a,\"b,c\",d",
+                      "\"a\"\"b\",c", "a,\"\",b", "\"\"", "\"", "\",\"", "\"unterminated,a,b", "a,\"b\"c\",d",
+                      "a\"b,c\"d,e", "\"a,b\",\"c,d\"", "a,\",\",\"", "K,\"x, \"\"y\"\", z\",w",
+                      "\"\"\"\",\",\"", "a,b\"", "한국어,\"안녕, 세상\",끝"),
+    lv::test::caseNames([](std::string_view text) { return lv::test::spelledName(text); }));
