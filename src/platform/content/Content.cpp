@@ -1,5 +1,6 @@
 #include "platform/content/Content.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fstream>
 #include <set>
@@ -48,10 +49,7 @@ void listFolder(const fs::path& folder, const std::vector<std::string>& extensio
         const size_t dot = name.rfind('.');
         if (dot == std::string_view::npos || dot == 0) continue; // no extension (".", "..", ".hidden")
         const std::string_view ext = name.substr(dot);
-        bool wanted = false;
-        for (const std::string& want : extensions)
-            wanted = wanted || ext == want;
-        if (!wanted) continue;
+        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
         std::string path = prefix + std::string(name);
         if (e->d_type != DT_REG) {
             struct stat st {};
@@ -97,6 +95,14 @@ struct Content::Impl {
             listFolder(root / k.folder, k.extensions, *k.files);
         }
         return *k.files;
+    }
+    // The asset's path, or null when the kind or the asset is unknown.
+    const std::string* find(const fs::path& root, std::string_view kind, std::string_view name) const {
+        auto k = kinds.find(kind);
+        if (k == kinds.end()) return nullptr;
+        const FilesByName& files = list(root, k->second);
+        auto it = files.find(name);
+        return it == files.end() ? nullptr : &it->second;
     }
 };
 
@@ -150,18 +156,14 @@ void Content::addAssetKind(std::string kind, std::string folder, std::vector<std
 }
 
 std::optional<fs::path> Content::assetPath(std::string_view kind, std::string_view name) const {
-    auto k = impl_->kinds.find(kind);
-    if (k == impl_->kinds.end()) return std::nullopt;
-    const auto& files = impl_->list(root_, k->second);
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    const std::string* path = impl_->find(root_, kind, name);
+    if (!path) return std::nullopt;
+    return fs::path(*path);
 }
 
 bool Content::hasAsset(std::string_view kind, std::string_view name) const {
     // Asked for every asset a scene names: look, without copying the path out.
-    auto k = impl_->kinds.find(kind);
-    return k != impl_->kinds.end() && impl_->list(root_, k->second).count(name) > 0;
+    return impl_->find(root_, kind, name) != nullptr;
 }
 
 std::vector<std::string> Content::assetNames(std::string_view kind) const {

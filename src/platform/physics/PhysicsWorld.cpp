@@ -134,13 +134,10 @@ void WorldState::step(float dt) {
     lastStep_ = dt;
     syncFromScene(dt, true);
     listingMoves_ = true;
-    if (timingSimulation_) {
-        const auto start = std::chrono::steady_clock::now();
-        world_->stepSimulation(dt, 0);
-        simulationSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    } else {
-        world_->stepSimulation(dt, 0);
-    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = timingSimulation_ ? Clock::now() : Clock::time_point{};
+    world_->stepSimulation(dt, 0);
+    if (timingSimulation_) simulationSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
     listingMoves_ = false;
     afterSimulation();
     collectPairs();
