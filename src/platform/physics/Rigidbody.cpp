@@ -45,7 +45,7 @@ void Rigidbody::setVelocity(const glm::vec3& v) {
         record_->pendingVelocity = v;
     } else if (!record_->kinematic()) {
         record_->body->setLinearVelocity(toBt(v));
-        record_->body->activate(true);
+        world_->state().wake(*record_);
     }
 }
 
@@ -63,12 +63,14 @@ void Rigidbody::setAngularVelocity(const glm::vec3& w) {
     } else if (!record_->kinematic()) {
         // Bullet applies the rotation lock to impulses only, not to velocities written directly.
         record_->body->setAngularVelocity(toBt(w) * record_->body->getAngularFactor());
-        record_->body->activate(true);
+        world_->state().wake(*record_);
     }
 }
 
 void Rigidbody::movePosition(const glm::vec3& target) {
-    if (record_) record_->moveTarget = target;
+    if (!record_) return;
+    record_->moveTarget = target;
+    world_->state().lookAtNextStep(*record_);
 }
 
 void Rigidbody::addForce(const glm::vec3& force) {
@@ -77,7 +79,7 @@ void Rigidbody::addForce(const glm::vec3& force) {
         record_->pendingForce += force;
     } else if (!record_->kinematic()) {
         record_->body->applyCentralForce(toBt(force));
-        record_->body->activate(true);
+        world_->state().wake(*record_);
     }
 }
 
@@ -87,7 +89,7 @@ void Rigidbody::addImpulse(const glm::vec3& impulse) {
         record_->pendingVelocity += impulse / (mass > 0 ? mass.get() : 1.0f);
     } else if (!record_->kinematic()) {
         record_->body->applyCentralImpulse(toBt(impulse));
-        record_->body->activate(true);
+        world_->state().wake(*record_);
     }
 }
 
@@ -96,7 +98,7 @@ bool Rigidbody::isSleeping() const {
 }
 
 void Rigidbody::wakeUp() {
-    if (record_ && record_->body) record_->body->activate(true);
+    if (record_ && record_->body) world_->state().wake(*record_);
 }
 
 bool Rigidbody::isCarried() const {

@@ -198,6 +198,7 @@ void WorldState::apply() {
 void WorldState::dropLeavingBodies() {
     bodiesLeaving_ = false;
     std::erase_if(dirtyBodies_, [](BodyRecord* r) { return !r->live; });
+    std::erase_if(toLook_, [](BodyRecord* r) { return !r->live; });
     for (auto& b : bodies_) {
         if (b->live) continue;
         takeOut(*b);
@@ -349,9 +350,9 @@ void WorldState::wakeTouching(const btCollisionObject* object) {
                                          : m->getBody1() == object ? m->getBody0()
                                                                    : nullptr;
         if (!other) continue; // a record between two other objects
-        if (auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(other));
-            body && !body->isStaticOrKinematicObject())
-            body->activate(true);
+        const auto* owner = static_cast<const BulletOwner*>(other->getUserPointer());
+        if (owner && !owner->collider && owner->body && !owner->body->body->isStaticOrKinematicObject())
+            wake(*owner->body);
     }
 }
 
@@ -489,6 +490,7 @@ void WorldState::buildBody(BodyRecord& b) {
     if (!group) group = layerBit(next.layer);
     world_->addRigidBody(&body, int(group), int(kAllLayers));
     b.inWorld = true;
+    lookAtNextStep(b);
     if (!kinematic && (b.pendingForce.x != 0 || b.pendingForce.y != 0 || b.pendingForce.z != 0))
         body.applyCentralForce(toBt(b.pendingForce));
     b.pendingForce = b.pendingVelocity = b.pendingAngular = glm::vec3(0);

@@ -125,6 +125,7 @@ struct BodyRecord {
     bool velocityBorrowed = false; // movePosition replaced the velocity for this step
     bool awakeAtStepStart = false;
     uint64_t listedStep = 0; // the step for which it is in the world's list of awake bodies
+    uint64_t lookStep = 0;   // the step whose start looks at it (WorldState::lookAtNextStep)
     btVector3 savedVelocity{0, 0, 0};
     glm::vec3 pendingVelocity{0}; // written before the Bullet body existed
     glm::vec3 pendingAngular{0};
@@ -192,6 +193,18 @@ public:
     void afterSimulation();
     // Statics woken for the step go back to sleep once its records have been read.
     void sleepStaticsAgain();
+    // The next step's start looks only at bodies that may be awake or have somewhere to go:
+    // those awake in the last step, and those woken, built or given a target since. Whatever
+    // wakes a body outside Bullet's step tells the world here.
+    void lookAtNextStep(BodyRecord& b) {
+        if (b.lookStep == steps_ + 1) return;
+        b.lookStep = steps_ + 1;
+        toLook_.push_back(&b);
+    }
+    void wake(BodyRecord& b) {
+        b.body->activate(true);
+        lookAtNextStep(b);
+    }
 
     // --- Events (WorldEvents.cpp).
     void collectPairs();
@@ -266,6 +279,8 @@ private:
     std::vector<ColliderRecord*> awakeForOneStep_;
     std::vector<SceneObject*> placed_; // scratch: objects the engine reported as moved
     std::vector<BodyRecord*> carriedScratch_;
+    std::vector<BodyRecord*> toLook_;        // see lookAtNextStep
+    std::vector<BodyRecord*> looking_;       // scratch: toLook_ as the step takes it
     std::vector<BodyRecord*> stepAwake_;     // bodies awake at the step's start, then also woken in it
     std::vector<BodyRecord*> movedByBullet_; // bodies Bullet wrote a placement to in the step
     bool listingMoves_ = false;

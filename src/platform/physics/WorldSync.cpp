@@ -46,7 +46,10 @@ void WorldState::syncFromScene(float dt, bool forStep) {
     stepAwake_.clear();
     movedByBullet_.clear();
     const uint64_t upcoming = steps_ + 1;
-    for (auto& b : bodies_) {
+    // Bodies asleep since before the last step, with nowhere to go, are left as they are.
+    std::swap(looking_, toLook_);
+    toLook_.clear();
+    for (BodyRecord* b : looking_) {
         if (!b->live || !b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (b->moveTarget && !b->built.carried) {
@@ -68,7 +71,7 @@ void WorldState::syncFromScene(float dt, bool forStep) {
         }
         b->awakeAtStepStart = body.isActive();
         if (b->awakeAtStepStart) {
-            stepAwake_.push_back(b.get());
+            stepAwake_.push_back(b);
             b->listedStep = upcoming;
         }
         // A body's triggers sleep and wake with it.
@@ -153,7 +156,7 @@ void WorldState::teleport(BodyRecord& b, const btTransform& t) {
     b.motion.transform = t;
     b.body->setWorldTransform(t);
     b.body->setInterpolationWorldTransform(t);
-    b.body->activate(true);
+    wake(b);
     world_->updateSingleAabb(b.body.get());
 }
 
@@ -170,6 +173,7 @@ void WorldState::afterSimulation() {
         }
     for (BodyRecord* b : stepAwake_) {
         if (!b->live || !b->inWorld) continue;
+        lookAtNextStep(*b); // still awake, or its triggers are to fall asleep with it
         btRigidBody& body = *b->body;
         if (b->velocityBorrowed) {
             body.setLinearVelocity(b->savedVelocity);
