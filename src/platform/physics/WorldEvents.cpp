@@ -105,7 +105,7 @@ void WorldState::deliver(PairEvent event, ColliderRecord& self, ColliderRecord& 
     // what a hook switches off or destroys shows in the records.
     if (event == PairEvent::TriggerStay && !asked && !listensForStays(self)) return;
     const HookInfo h = hookFor(event);
-    SceneObject& own = self.collider->object();
+    SceneObject& own = *self.watched; // the collider's object, without reading the collider
     engine.sendCollisionHook(own, h.hook, *other.collider, h.name);
     BodyRecord* body = self.owner;
     if (!body || !self.alive() || !other.alive() || !body->alive()) return;

@@ -228,5 +228,61 @@ TEST_F(QueuedChanges, StaysReachListenersBesideComponentsThatIgnoreThem) {
     EXPECT_EQ(heard("Volume", "stay", "Crate").size(), 4u);
 }
 
+// A step looks only at bodies that were awake in the last one or that code woke since: each way
+// code wakes a sleeping crate must get it moving, with the volume it carries waking alongside and
+// hearing the zone it is sent into.
+struct Wake {
+    const char* name;
+    void (*wake)(Rigidbody& crate);
+};
+
+void PrintTo(const Wake& w, std::ostream* out) {
+    *out << w.name;
+}
+
+class WakingCode : public QueuedChanges, public ::testing::WithParamInterface<Wake> {};
+
+TEST_P(WakingCode, SendsASleepingCrateAndItsVolumeIntoTheZone) {
+    settleCrateOnSlab();
+    SceneObject* sensor = box("Sensor", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, true, crate);
+    box("Zone", {1.6f, 0.5f, 0}, {0.4f, 2, 2}, true);
+    record(sensor);
+    steps(150);
+    ASSERT_TRUE(crateBody->isSleeping());
+    ASSERT_TRUE(heard("Sensor", "enter", "Zone").empty());
+    GetParam().wake(*crateBody);
+    steps(1);
+    EXPECT_FALSE(crateBody->isSleeping());
+    for (int i = 0; i < 40 && heard("Sensor", "enter", "Zone").empty(); ++i)
+        steps(1);
+    EXPECT_GT(crate->position().x, 0.5f);
+    EXPECT_EQ(heard("Sensor", "enter", "Zone").size(), 1u) << "the volume on the crate meets the zone";
+}
+
+INSTANTIATE_TEST_SUITE_P(QueuedChanges, WakingCode,
+                         ::testing::Values(Wake{"Velocity",
+                                                [](Rigidbody& b) {
+                                                    b.setVelocity({3, 0, 0});
+                                                }},
+                                           Wake{"Impulse",
+                                                [](Rigidbody& b) {
+                                                    b.addImpulse({3, 0, 0});
+                                                }},
+                                           Wake{"Force",
+                                                [](Rigidbody& b) {
+                                                    b.addForce({150, 0, 0});
+                                                }},
+                                           Wake{"MovePosition",
+                                                [](Rigidbody& b) {
+                                                    b.movePosition({1.2f, 0.5f, 0});
+                                                }},
+                                           Wake{"Teleport",
+                                                [](Rigidbody& b) {
+                                                    b.object().setPosition({1.2f, 0.5f, 0});
+                                                }}),
+                         [](const ::testing::TestParamInfo<Wake>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
 } // namespace lv::test
