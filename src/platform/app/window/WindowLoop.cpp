@@ -32,6 +32,7 @@ WindowLoop::WindowLoop(Window& window, WindowHost& host, WindowLoopSettings sett
     Engine& engine = host_.engine();
     renderer_ = std::make_unique<Renderer>(RendererSettings{contentAssets(engine), 2048});
     renderer_->warmUp(window_.drawableSize());
+    renderer_->prepare(engine, window_.drawableSize());
     if (auto* input = engine.service<Input>())
         live_->input = std::make_unique<SdlInput>(*input, window_.sdl());
     if (auto* ui = engine.service<UiService>(); ui && renderer_->textMeasurer())
@@ -126,6 +127,8 @@ int WindowLoop::run() {
             drawFrame(delta);
             takeScreenshotIfDue();
             window_.swap();
+        } else {
+            renderer_->prepare(host_.engine(), window_.drawableSize());
         }
         frameLength = frameLengthNow();
         if (frameLength.count()) std::this_thread::sleep_until(start + frameLength);

@@ -90,6 +90,18 @@ void Renderer::warmUp(glm::ivec2 size, GLuint target) {
     depthOfField_->warmUp(target, glm::max(size, glm::ivec2(1)));
 }
 
+void Renderer::prepare(Engine& engine, glm::ivec2 size, GLuint target) {
+    // Every pass clears and draws through the scissor, so each costs a pixel's work while the GL
+    // still validates the same state, programs and textures as the frame that follows. The
+    // pixel is drawn over before anything is shown.
+    const RenderStats shown = stats_;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    draw(engine, size, target);
+    glDisable(GL_SCISSOR_TEST);
+    stats_ = shown;
+}
+
 Image Renderer::capture(Engine& engine, glm::ivec2 size) {
     captureTarget_->ensure(size);
     draw(engine, size, captureTarget_->framebuffer());
