@@ -10,6 +10,9 @@ struct RenderStats {
     size_t instances = 0;
     double cpuMilliseconds = 0; // gathering the scene and filling buffers, without the GL calls
     double frameMilliseconds = 0;
+    // Pictures, models and lines of text first made into textures and meshes in this frame: none
+    // in a scene's first frame once Renderer::prepare has seen it.
+    int uploads = 0;
 
     void count(size_t trianglesDrawn, size_t instancesDrawn = 1) {
         ++drawCalls;

@@ -70,6 +70,7 @@ public:
 
 private:
     void drawOverlay(glm::ivec2 size);
+    int assetsMade() const;
 
     AssetLocator assets_;
     std::unique_ptr<TextureLibrary> textures_;
