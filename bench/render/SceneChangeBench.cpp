@@ -50,10 +50,11 @@ class Play {
 public:
     Play(Session& session, Window& window) : session_(session), window_(window) {
         renderer_ = std::make_unique<Renderer>(RendererSettings{contentAssets(session.engine()), 2048});
+        // As the window's loop starts.
         renderer_->warmUp(window.drawableSize());
-        renderer_->prepare(session.engine(), window.drawableSize());
         if (auto* ui = session.engine().service<UiService>(); ui && renderer_->textMeasurer())
             ui->setTextMeasurer(renderer_->textMeasurer());
+        renderer_->prepare(session.engine(), window.drawableSize());
     }
 
     // One turn of the window's loop, timed until the GL has finished it.

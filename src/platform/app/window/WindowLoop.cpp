@@ -32,11 +32,11 @@ WindowLoop::WindowLoop(Window& window, WindowHost& host, WindowLoopSettings sett
     Engine& engine = host_.engine();
     renderer_ = std::make_unique<Renderer>(RendererSettings{contentAssets(engine), 2048});
     renderer_->warmUp(window_.drawableSize());
-    renderer_->prepare(engine, window_.drawableSize());
     if (auto* input = engine.service<Input>())
         live_->input = std::make_unique<SdlInput>(*input, window_.sdl());
     if (auto* ui = engine.service<UiService>(); ui && renderer_->textMeasurer())
         ui->setTextMeasurer(renderer_->textMeasurer());
+    renderer_->prepare(engine, window_.drawableSize());
 }
 
 WindowLoop::~WindowLoop() = default;
@@ -122,7 +122,8 @@ int WindowLoop::run() {
         host_.frame(delta);
         if (host_.finished()) break;
         // A scene that became active in this frame has not begun yet: the screen keeps the
-        // last picture until the scene has set itself up.
+        // last picture until the scene has set itself up, and the renderer gets everything the
+        // scene's first picture needs ready meanwhile.
         if (host_.engine().drawThisFrame()) {
             drawFrame(delta);
             takeScreenshotIfDue();
