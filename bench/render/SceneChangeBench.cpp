@@ -1,9 +1,12 @@
 // BM_SceneChange: the frames around each scene change of a play-through in a real window (from
 // the boot splash to the title, meadow, rainbow valley, music garden, final scene and back to the
 // title), one fresh game per repetition so every scene's pictures, models and shaders are new to
-// the GL as they are for a player. For each change: the frame that builds the scene (not drawn), the longest
-// of it and the first drawn frames, and a steady frame later on, in milliseconds of real time (the engine's
-// frame, the drawing, the swap and the GL finishing it).
+// the GL as they are for a player. For each change: the frame that builds the scene (not drawn),
+// the longest of it and the first drawn frames, and a steady frame later on, in milliseconds of
+// real time (the engine's frame, the drawing, the swap and the GL finishing it). sound:1 plays
+// through OpenAL as the windowed game does (its null device under ALSOFT_DRIVERS=null), so the
+// music each scene starts is decoded and handed over as for a player; sound:0 is the drawing
+// with the game alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "GameComponents.h"
 #include "platform/app/Session.h"
 #include "platform/app/window/Window.h"
+#include "platform/audio/openal/AudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/render/gl/ContentAssets.h"
 #include "platform/render/gl/Renderer.h"
@@ -123,6 +127,7 @@ void BM_SceneChange(benchmark::State& state) {
         options.systemLanguage = "English";
         {
             Session session(options, registerGameComponents);
+            if (state.range(0)) session.setAudioOutput(openAudioOutput);
             if (!session.start()) return state.SkipWithError("the boot scene did not load");
             Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
             Play play(session, window);
@@ -139,7 +144,13 @@ void BM_SceneChange(benchmark::State& state) {
         std::filesystem::remove_all(dataDir);
     }
 }
-BENCHMARK(BM_SceneChange)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SceneChange)
+    ->ArgName("sound")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 } // namespace lv
