@@ -36,6 +36,7 @@ WindowLoop::WindowLoop(Window& window, WindowHost& host, WindowLoopSettings sett
         live_->input = std::make_unique<SdlInput>(*input, window_.sdl());
     if (auto* ui = engine.service<UiService>(); ui && renderer_->textMeasurer())
         ui->setTextMeasurer(renderer_->textMeasurer());
+    renderer_->prepare(engine, window_.drawableSize());
 }
 
 WindowLoop::~WindowLoop() = default;
@@ -121,11 +122,14 @@ int WindowLoop::run() {
         host_.frame(delta);
         if (host_.finished()) break;
         // A scene that became active in this frame has not begun yet: the screen keeps the
-        // last picture until the scene has set itself up.
+        // last picture until the scene has set itself up, and the renderer gets everything the
+        // scene's first picture needs ready meanwhile.
         if (host_.engine().drawThisFrame()) {
             drawFrame(delta);
             takeScreenshotIfDue();
             window_.swap();
+        } else {
+            renderer_->prepare(host_.engine(), window_.drawableSize());
         }
         frameLength = frameLengthNow();
         if (frameLength.count()) std::this_thread::sleep_until(start + frameLength);

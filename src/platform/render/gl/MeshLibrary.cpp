@@ -7,11 +7,15 @@ namespace lv {
 const std::vector<std::unique_ptr<GlMesh>>& MeshLibrary::parts(const MeshKey& key) {
     if (key.model.empty()) {
         auto& slot = primitives_[int(key.shape)][int(key.detail)];
-        if (slot.empty()) slot.push_back(std::make_unique<GlMesh>(makePrimitiveMesh(key.shape, key.detail)));
+        if (slot.empty()) {
+            slot.push_back(std::make_unique<GlMesh>(makePrimitiveMesh(key.shape, key.detail)));
+            ++made_;
+        }
         return slot;
     }
     if (auto it = models_.find(key.model); it != models_.end()) return it->second;
     auto& slot = models_[key.model];
+    ++made_;
     if (auto path = locator_.locate("model", key.model)) {
         std::string error;
         if (auto model = loadModel(*path, error)) {

@@ -54,6 +54,7 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     const Clock::time_point start = Clock::now();
     lastFrameMilliseconds_ = stats_.frameMilliseconds; // this frame's is known only at its end
     stats_ = RenderStats{};
+    const int madeBefore = assetsMade();
     size = glm::max(size, glm::ivec2(1));
     const bool hasCamera = list_.build(engine, glm::vec2(size));
     // The UI is gathered before any drawing: a software renderer draws the scene on its own threads
@@ -83,6 +84,7 @@ void Renderer::draw(Engine& engine, glm::ivec2 size, GLuint target) {
     screen_->flush(size, stats_);
     if (showFrameStats) drawOverlay(size);
     if (text_) text_->endFrame();
+    stats_.uploads = assetsMade() - madeBefore;
     stats_.frameMilliseconds = millisecondsSince(start);
 }
 
@@ -90,10 +92,26 @@ void Renderer::warmUp(glm::ivec2 size, GLuint target) {
     depthOfField_->warmUp(target, glm::max(size, glm::ivec2(1)));
 }
 
+void Renderer::prepare(Engine& engine, glm::ivec2 size, GLuint target) {
+    // Every pass clears and draws through the scissor, so each costs a pixel's work while the GL
+    // still validates the same state, programs and textures as the frame that follows. The
+    // pixel is drawn over before anything is shown.
+    const RenderStats shown = stats_;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    draw(engine, size, target);
+    glDisable(GL_SCISSOR_TEST);
+    stats_ = shown;
+}
+
 Image Renderer::capture(Engine& engine, glm::ivec2 size) {
     captureTarget_->ensure(size);
     draw(engine, size, captureTarget_->framebuffer());
     return captureTarget_->read();
+}
+
+int Renderer::assetsMade() const {
+    return textures_->made() + meshes_->made() + (text_ ? text_->made() : 0);
 }
 
 void Renderer::drawOverlay(glm::ivec2 size) {

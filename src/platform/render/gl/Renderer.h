@@ -48,6 +48,11 @@ public:
     void draw(Engine& engine, glm::ivec2 size, GLuint target = 0);
     // Before the first frame: the passes a software GL would otherwise set up in the middle of one.
     void warmUp(glm::ivec2 size, GLuint target = 0);
+    // For a scene that is built but not yet shown (the frame it became active in, or before the
+    // first frame): loads every picture, model and line of text it would draw as it stands and
+    // draws that frame once into a single pixel of `target`, so the software GL builds its shader
+    // variants then. The next draw() shows the whole scene without stopping to do either.
+    void prepare(Engine& engine, glm::ivec2 size, GLuint target = 0);
     // Draws into an offscreen framebuffer of that size and reads it back (top row first).
     Image capture(Engine& engine, glm::ivec2 size);
 
@@ -65,6 +70,7 @@ public:
 
 private:
     void drawOverlay(glm::ivec2 size);
+    int assetsMade() const;
 
     AssetLocator assets_;
     std::unique_ptr<TextureLibrary> textures_;

@@ -13,6 +13,7 @@ const GlTexture* TextTextureCache::line(std::string_view text, float pixelSize) 
         Entry e;
         if (!img.empty()) e.texture = std::make_unique<GlTexture>(img, false);
         it = entries_.emplace(std::move(key), std::move(e)).first;
+        ++made_;
     }
     it->second.lastUsed = frame_;
     return it->second.texture.get();

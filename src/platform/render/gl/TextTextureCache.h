@@ -22,6 +22,8 @@ public:
     // Call once per frame: forgets lines unused for `maxIdleFrames` frames.
     void endFrame(uint64_t maxIdleFrames = 120);
     size_t size() const { return entries_.size(); }
+    // Lines rasterised so far.
+    int made() const { return made_; }
     const TtfFonts& fonts() const { return *fonts_; }
 
 private:
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<const TtfFonts> fonts_;
     std::map<std::pair<int, std::string>, Entry, std::less<>> entries_;
     uint64_t frame_ = 0;
+    int made_ = 0;
 };
 
 } // namespace lv

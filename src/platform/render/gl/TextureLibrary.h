@@ -21,6 +21,8 @@ public:
     const GlTexture& softDot() const { return *softDot_; }
     // The picture's texture only if it loaded (null otherwise, also for "").
     const GlTexture* find(std::string_view name);
+    // Pictures looked for so far, loaded or not.
+    int made() const { return int(pictures_.size()); }
 
 private:
     AssetLocator locator_;
