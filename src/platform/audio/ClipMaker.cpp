@@ -8,7 +8,7 @@
 
 namespace lv {
 
-ClipMaker::ClipMaker() {
+ClipMaker::ClipMaker(AfterMaking afterMaking) : afterMaking_(std::move(afterMaking)) {
 #ifndef LV_CLIPS_MADE_IN_PLACE
     worker_ = std::thread([this] { run(); });
 #endif
@@ -25,9 +25,10 @@ ClipMaker::~ClipMaker() {
 }
 
 void ClipMaker::request(std::shared_ptr<const AudioClip> clip) {
-    if (!clip || clip->pcmReady()) return;
+    if (!clip || (clip->pcmReady() && !afterMaking_)) return;
 #ifdef LV_CLIPS_MADE_IN_PLACE
     clip->pcm();
+    if (afterMaking_) afterMaking_(clip);
     return;
 #endif
     {
@@ -48,6 +49,7 @@ void ClipMaker::run() {
             queue_.pop_front();
         }
         clip->pcm(); // a clip already made returns at once
+        if (afterMaking_) afterMaking_(clip);
     }
 }
 

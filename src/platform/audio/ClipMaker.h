@@ -1,9 +1,10 @@
 #pragma once
 // Makes described clips' samples on a thread of its own (in place on a page without threads), in the order
 // they were asked for, so a device never holds a frame while a clip is synthesised. Asking twice for one clip
-// makes it once.
+// makes it once. A device may hand over work of its own to follow each clip on the same thread.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,7 +15,9 @@ namespace lv {
 
 class ClipMaker {
 public:
-    ClipMaker();
+    using AfterMaking = std::function<void(const std::shared_ptr<const AudioClip>&)>;
+    // afterMaking runs on the maker's thread after each clip asked for, made then or before.
+    explicit ClipMaker(AfterMaking afterMaking = {});
     // Waits for the clip being made now, if any; the rest are dropped.
     ~ClipMaker();
     ClipMaker(const ClipMaker&) = delete;
@@ -25,6 +28,7 @@ public:
 private:
     void run();
 
+    AfterMaking afterMaking_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<const AudioClip>> queue_;

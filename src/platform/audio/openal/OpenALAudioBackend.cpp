@@ -51,7 +51,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(Log& log, std::stri
 }
 
 OpenALAudioBackend::OpenALAudioBackend(Log& log, std::unique_ptr<Device> device)
-    : log_(log), device_(std::move(device)) {}
+    : log_(log), device_(std::move(device)),
+      maker_([this](const std::shared_ptr<const AudioClip>& clip) { copies_.make(clip); }) {}
 
 OpenALAudioBackend::~OpenALAudioBackend() {
     for (auto& [voice, p] : playing_) {
@@ -80,24 +81,38 @@ void OpenALAudioBackend::check(const char* what) {
                  " (reported once; later errors are not)");
 }
 
-unsigned OpenALAudioBackend::buffer(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = buffers_.find(clip.get());
-    if (it != buffers_.end() && !it->second.first.expired()) return it->second.second;
-    if (it != buffers_.end()) {
+void OpenALAudioBackend::makeOffFrame(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip->pcmReady()) return; // a recording, or made before: converted where first played
+    copies_.expect(clip);
+    maker_.request(clip);
+}
+
+bool OpenALAudioBackend::ready(const std::shared_ptr<const AudioClip>& clip) {
+    return clip->pcmReady() && !copies_.onItsWay(clip);
+}
+
+void OpenALAudioBackend::upload(const std::shared_ptr<const AudioClip>& clip,
+                                const std::vector<int16_t>& pcm) {
+    if (auto it = buffers_.find(clip.get()); it != buffers_.end()) {
+        if (!it->second.first.expired()) return;
         alDeleteBuffers(1, &it->second.second); // a new clip at a freed clip's address
         buffers_.erase(it);
     }
-    const std::vector<float>& samples = clip->pcm();
-    std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = int16_t(std::clamp<long>(std::lround(double(samples[i]) * 32768.0), -32768, 32767));
     ALuint id = 0;
     alGenBuffers(1, &id);
     alBufferData(id, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                  ALsizei(pcm.size() * sizeof(int16_t)), clip->sampleRate);
     check("uploading a clip");
     buffers_[clip.get()] = {clip, id};
-    return id;
+}
+
+unsigned OpenALAudioBackend::buffer(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it == buffers_.end() || it->second.first.expired()) {
+        upload(clip, toPcm16(clip->pcm()));
+        it = buffers_.find(clip.get());
+    }
+    return it->second.second;
 }
 
 bool OpenALAudioBackend::takeSource(unsigned& source) {
@@ -128,13 +143,13 @@ bool OpenALAudioBackend::takeSource(unsigned& source) {
 }
 
 void OpenALAudioBackend::prepare(const std::shared_ptr<const AudioClip>& clip) {
-    maker_.request(clip);
+    makeOffFrame(clip);
 }
 
 void OpenALAudioBackend::start(VoiceId voice, const VoiceStart& s) {
     if (!s.clip || s.clip->frames() == 0) return;
-    if (!s.clip->pcmReady()) {
-        maker_.request(s.clip);
+    if (!ready(s.clip)) {
+        makeOffFrame(s.clip);
         waiting_[voice] = Waiting{s, std::chrono::steady_clock::now()};
         return;
     }
@@ -143,7 +158,7 @@ void OpenALAudioBackend::start(VoiceId voice, const VoiceStart& s) {
 
 void OpenALAudioBackend::startWaiting() {
     for (auto it = waiting_.begin(); it != waiting_.end();) {
-        if (!it->second.start.clip->pcmReady()) {
+        if (!ready(it->second.start.clip)) {
             ++it;
             continue;
         }
@@ -218,6 +233,8 @@ void OpenALAudioBackend::setMuted(bool muted) {
 }
 
 void OpenALAudioBackend::update() {
+    for (const Pcm16Copies::Made& made : copies_.takeMade())
+        upload(made.clip, made.pcm);
     startWaiting();
     for (auto it = playing_.begin(); it != playing_.end();) {
         ALint state = AL_STOPPED;

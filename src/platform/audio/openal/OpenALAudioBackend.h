@@ -13,6 +13,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/ClipMaker.h"
+#include "platform/audio/openal/Pcm16Copies.h"
 
 namespace lv {
 
@@ -55,6 +56,10 @@ private:
     OpenALAudioBackend(Log& log, std::unique_ptr<Device> device);
     void play(VoiceId voice, const VoiceStart& start, float offsetSeconds);
     void startWaiting();
+    // Samples and their 16-bit copy are made off the frame; a voice waits until both are.
+    void makeOffFrame(const std::shared_ptr<const AudioClip>& clip);
+    bool ready(const std::shared_ptr<const AudioClip>& clip);
+    void upload(const std::shared_ptr<const AudioClip>& clip, const std::vector<int16_t>& pcm);
     unsigned buffer(const std::shared_ptr<const AudioClip>& clip);
     bool takeSource(unsigned& source);
     void release(std::map<VoiceId, Playing>::iterator it);
@@ -68,6 +73,7 @@ private:
     size_t sourceCount_ = 0;
     std::map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, unsigned>> buffers_;
     bool reportedError_ = false;
+    Pcm16Copies copies_;
     ClipMaker maker_; // last: its thread stops before the rest goes
 };
 

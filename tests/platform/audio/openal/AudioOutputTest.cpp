@@ -70,10 +70,12 @@ TEST(AudioOutputTest, AVoiceOfAClipNotMadeYetStartsOnceItIsMade) {
     cut->stop();
 
     release.set_value();
-    for (int i = 0; i < 200 && !clip->pcmReady(); ++i)
+    // Its 16-bit copy for OpenAL is made on the same thread, just after the samples.
+    for (int i = 0; i < 200 && openal->activeSources() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(clip->pcmReady());
-    engine.runFrame(0.05);
+        engine.runFrame(0.005);
+    }
+    EXPECT_TRUE(clip->pcmReady());
     EXPECT_EQ(openal->activeSources(), 1u) << "the looping music starts; the stopped voice does not";
 }
 
