@@ -14,7 +14,7 @@
 namespace lv {
 namespace {
 
-constexpr glm::ivec2 kSize{640, 360};
+constexpr glm::ivec2 kPrepareSize{640, 360};
 
 // The game's own pictures and models, found by name as the content finds them.
 AssetLocator shippedAssets() {
@@ -32,7 +32,7 @@ AssetLocator shippedAssets() {
 
 struct PreparedScene : ::testing::TestWithParam<bool> {
     test::WindowTestScene scene;
-    Window window{WindowSettings{"prepare", kSize.x, kSize.y, true}};
+    Window window{WindowSettings{"prepare", kPrepareSize.x, kPrepareSize.y, true}};
 
     PreparedScene() {
         scene.mesh("Post", PrimitiveShape::Box, {-1, 0, -1}, glm::vec4(1))->model.name = "LanternPost";
@@ -44,19 +44,19 @@ struct PreparedScene : ::testing::TestWithParam<bool> {
             auto* dof = scene.camera->object().addComponent<DepthOfField>();
             dof->focusDistance = 3; // the far shapes and the sky blur
         }
-        scene.input.setScreenSize(kSize.x, kSize.y);
+        scene.input.setScreenSize(kPrepareSize.x, kPrepareSize.y);
         scene.frames(2); // the screen size reaches the UI at the next frame
     }
 };
 
 TEST_P(PreparedScene, ShowsItsFirstFrameWithNothingLeftToLoadAndAsItWouldUnprepared) {
     Renderer unprepared{RendererSettings{shippedAssets(), 1024}};
-    const Image expected = unprepared.capture(scene.engine, kSize);
+    const Image expected = unprepared.capture(scene.engine, kPrepareSize);
     ASSERT_GE(unprepared.stats().uploads, 5) << "the model, two pictures and two lines of text";
 
     Renderer prepared{RendererSettings{shippedAssets(), 1024}};
-    prepared.prepare(scene.engine, kSize);
-    const Image first = prepared.capture(scene.engine, kSize);
+    prepared.prepare(scene.engine, kPrepareSize);
+    const Image first = prepared.capture(scene.engine, kPrepareSize);
     EXPECT_EQ(prepared.stats().uploads, 0);
     EXPECT_GT(prepared.stats().drawCalls, 5);
     ASSERT_EQ(first.width, expected.width);
