@@ -252,6 +252,35 @@ TEST_F(WindowedFrame, DepthOfFieldLeavesEveryPixelOpaque) {
     EXPECT_EQ(seeThrough, 0u);
 }
 
+TEST_F(WindowedFrame, DepthOfFieldLooksTheSameWhereTheScreenHasNoAlpha) {
+    // Without alpha to keep the blur share in, the blur works in a picture of its own and copies
+    // it to the screen at the end.
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 8.2f;
+    dof->aperture = 0.2f;
+    dof->strength = 8;
+    const Image withAlpha = shoot("dof-alpha.png");
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kSize.x, kSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize.x, kSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    shots.renderer().draw(scene.engine, kSize, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    const Image withoutAlpha = readFramebuffer(kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(2, buffers);
+    keep(withoutAlpha, "dof-no-alpha.png");
+    EXPECT_TRUE(withoutAlpha.rgba == withAlpha.rgba);
+}
+
 TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
     const Image img = shoot("unused.png");
     const test::TempFolder folder("lv-window-shot");
