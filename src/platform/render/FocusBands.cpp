@@ -19,17 +19,9 @@ FocusBands FocusBands::of(float nearClip, float farClip, float focus, float aper
     return bands;
 }
 
-BlurShareCode BlurShareCode::of(float maxRadius) {
-    BlurShareCode code;
-    // Sharp pixels blur under half a pixel: their share stays under half a pixel over the radius.
-    const float sharpLimit = maxRadius > kSharpRadius ? kSharpRadius / maxRadius : 1.0f;
-    code.sharpByte = std::clamp(int(sharpLimit * 255.0f), 0, 254);
-    return code;
-}
-
-uint8_t BlurShareCode::encode(float share, bool sharp) const {
-    const int byte = int(std::lround(std::clamp(share, 0.0f, 1.0f) * 255.0f));
-    return uint8_t(sharp ? std::min(byte, sharpByte) : std::max(byte, sharpByte + 1));
+uint8_t BlurShareCode::encode(float share, bool sharp) {
+    if (sharp) return 255;
+    return uint8_t(std::lround((1.0f - std::clamp(share, 0.0f, 1.0f)) * 255.0f));
 }
 
 } // namespace lv

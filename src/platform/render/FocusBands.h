@@ -18,17 +18,10 @@ struct FocusBands {
 };
 
 // How a picture drawn for depth of field keeps each pixel's blur share (0 to 1, the share of the
-// largest radius) in one byte of its alpha, so that one read tells both how far the pixel blurs and
-// whether it must stay exactly as drawn: a sharp pixel (between the bands' limits) stores at most
-// sharpByte, a blurred one more, whatever the rounding.
+// largest radius) in one byte of its alpha: one less the share, so that a sharp pixel (between the
+// bands' limits), whose blur is under half a pixel, stores 255 and stays opaque as drawn.
 struct BlurShareCode {
-    int sharpByte = 0;
-    // maxRadius is the largest blur in pixels, over half a pixel (FocusBands has a band).
-    static BlurShareCode of(float maxRadius);
-    // The largest share a sharp pixel stores, and the least a blurred one does.
-    float sharpShare() const { return float(sharpByte) / 255.0f; }
-    float blurredShare() const { return float(sharpByte + 1) / 255.0f; }
-    uint8_t encode(float share, bool sharp) const;
+    static uint8_t encode(float share, bool sharp);
 };
 
 } // namespace lv

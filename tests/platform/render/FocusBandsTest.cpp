@@ -46,27 +46,18 @@ TEST_P(FocusBandsOf, SharpBetweenTheLimits) {
 INSTANTIATE_TEST_SUITE_P(Cases, FocusBandsOf, ::testing::ValuesIn(kBands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The share a picture keeps in one byte of alpha: sharp pixels (blur under half a pixel) must read
-// back as sharp, whatever the rounding, or depth of field would blend what is in focus; blurred ones
-// as blurred, and both within a step of their share.
-TEST(BlurShareCode, SharpAndBlurredPixelsStayApartWithinAStepOfTheirShare) {
-    for (const float maxRadius : {0.6f, 2.0f, 3.0f, 6.0f, 7.3f, 40.0f}) {
-        SCOPED_TRACE(maxRadius);
-        const BlurShareCode code = BlurShareCode::of(maxRadius);
-        const float sharpLimit = 0.5f / maxRadius; // the share of half a pixel of blur
-        for (int i = 0; i <= 2000; ++i) {
-            const float share = float(i) / 2000.0f;
-            const bool sharp = share * maxRadius < 0.5f;
-            const int byte = code.encode(share, sharp);
-            EXPECT_EQ(byte <= code.sharpByte, sharp) << share;
-            EXPECT_NEAR(float(byte) / 255.0f, share, 1.5f / 255.0f) << share;
-        }
-        EXPECT_LE(code.sharpShare(), sharpLimit);
-        EXPECT_GT(code.blurredShare(), code.sharpShare());
-        EXPECT_EQ(code.encode(1, false), 255);
-        EXPECT_EQ(code.encode(0, true), 0);
-        EXPECT_EQ(code.encode(3.5f, false), 255) << "past the largest radius is the largest radius";
+// The share a picture keeps in one byte of alpha: a sharp pixel must store full alpha whatever its
+// share, or the picture shows through where nothing blends over it; a blurred one one less its
+// share, within a step, so the blur reads back how far it reaches.
+TEST(BlurShareCode, SharpPixelsStayOpaqueAndBlurredOnesKeepTheirShare) {
+    for (int i = 0; i <= 2000; ++i) {
+        const float share = float(i) / 2000.0f;
+        SCOPED_TRACE(share);
+        EXPECT_EQ(BlurShareCode::encode(share, true), 255);
+        EXPECT_NEAR(1.0f - float(BlurShareCode::encode(share, false)) / 255.0f, share, 0.51f / 255.0f);
     }
+    EXPECT_EQ(BlurShareCode::encode(3.5f, false), 0) << "past the largest radius is the largest radius";
+    EXPECT_EQ(BlurShareCode::encode(-1.0f, false), 255);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ WebLoop::WebLoop(WindowHost& host, WebLoopSettings settings)
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
     attrs.minorVersion = 0;
-    attrs.alpha = false;
+    attrs.alpha = true; // depth of field keeps the blur share there; the page stays opaque
     attrs.depth = true;
     attrs.stencil = false;
     attrs.antialias = false; // software-rendered browsers pay dearly for multisampling

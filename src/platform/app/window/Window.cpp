@@ -22,13 +22,21 @@ Window::Window(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    // With stencil the software renderer's window takes 24-bit depth, a format a texture can take
-    // too: depth of field copies the window's depth to read it.
+    // With stencil the software renderer's window takes 24-bit depth, which depth of field needs to
+    // find the pixels out of focus in the window itself.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Alpha lets depth of field keep each pixel's blur share in the window itself (the picture is
+    // opaque again before it is shown); without it the blur works in a picture of its own.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height, flags);
+    if (!window_) {
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, flags);
+    }
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw sdlFailure("the window could not be created");

@@ -8,7 +8,7 @@ float BlurShareInAlpha::clearAlpha() const {
     const float distance = lens.y;
     const float share = std::abs(distance - lens.z) * lens.w;
     const bool sharp = distance >= sharpBand.x && distance <= sharpBand.y;
-    return float(code.encode(share, sharp)) / 255.0f;
+    return float(BlurShareCode::encode(share, sharp)) / 255.0f;
 }
 
 } // namespace lv

@@ -11,7 +11,6 @@ namespace lv {
 struct BlurShareInAlpha {
     glm::vec4 lens{0};      // near clip, far clip, focus distance, aperture (metres, per metre)
     glm::vec2 sharpBand{0}; // the nearest and farthest distance left as drawn
-    BlurShareCode code;
     // The byte the sky (cleared, as far as the far clip) stores.
     float clearAlpha() const;
 };

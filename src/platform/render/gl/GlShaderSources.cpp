@@ -76,14 +76,13 @@ float lit(vec3 n, float facing) {
 #ifdef LV_BLUR_SHARE_IN_ALPHA
 uniform vec4 uLens;      // near clip, far clip, focus distance, aperture
 uniform vec2 uSharpBand; // the nearest and farthest distance left as drawn
-uniform vec2 uShareCode; // the largest share a sharp pixel stores, the least a blurred one does
 // BlurShareCode (FocusBands.h) of this pixel's own depth.
 float blurShareCode() {
     float ndc = gl_FragCoord.z * 2.0 - 1.0;
     float metres = 2.0 * uLens.x * uLens.y / (uLens.y + uLens.x - ndc * (uLens.y - uLens.x));
     float share = clamp(abs(metres - uLens.z) * uLens.w, 0.0, 1.0);
     bool sharp = metres >= uSharpBand.x && metres <= uSharpBand.y;
-    return sharp ? min(share, uShareCode.x) : max(share, uShareCode.y);
+    return sharp ? 1.0 : 1.0 - share;
 }
 #endif
 void main() {
@@ -197,27 +196,15 @@ void main() {
 }
 )";
 
-const char* const depthOfFieldShrinkFragment = R"(
-uniform sampler2D uPicture; // full size, filtered, the blur share in alpha
-uniform vec2 uScale;        // full-size pixels per quarter-size one
-in vec2 vUv;
-out vec4 fragColour;
-void main() {
-    // The share of one pixel of the middle 2 x 2 (the one up and right), not a mix across an edge.
-    ivec2 middle = min(ivec2(floor(gl_FragCoord.xy * uScale)), textureSize(uPicture, 0) - 1);
-    fragColour = vec4(texture(uPicture, vUv).rgb, texelFetch(uPicture, middle, 0).a);
-}
-)";
-
 const char* const depthOfFieldGatherFragment = R"(
-uniform sampler2D uShrunk; // the picture at quarter size, filtered, the blur share in alpha
+uniform sampler2D uShrunk; // the picture at quarter size, filtered, BlurShareCode in alpha
 uniform vec2 uTexel;       // one quarter-size pixel
 uniform float uMaxRadius;  // quarter-size pixels
 in vec2 vUv;
 out vec4 fragColour;
 void main() {
     vec4 centre = texture(uShrunk, vUv);
-    float radius = centre.a * uMaxRadius;
+    float radius = (1.0 - centre.a) * uMaxRadius;
     vec3 sum = centre.rgb;
     float weight = 1.0;
     // A golden-angle spiral; a sample counts only as far as its own blur reaches here, so sharp
@@ -232,7 +219,7 @@ void main() {
         direction = goldenTurn * direction;
         float r = sqrt(float(i) / float(taps)) * radius;
         vec4 tap = texture(uShrunk, vUv + direction * r * uTexel);
-        float w = clamp(tap.a * uMaxRadius - r + 0.5, 0.0, 1.0);
+        float w = clamp((1.0 - tap.a) * uMaxRadius - r + 0.5, 0.0, 1.0);
         sum += tap.rgb * w;
         weight += w;
     }
@@ -240,20 +227,37 @@ void main() {
 }
 )";
 
+const char* const depthOfFieldComposeVertex = R"(
+uniform float uDepth; // where the band begins, in clip space: the depth test picks its pixels
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, uDepth, 1.0);
+}
+)";
+
 const char* const depthOfFieldComposeFragment = R"(
-uniform sampler2D uPicture;  // as drawn, the share in alpha (BlurShareCode, FocusBands.h)
-uniform sampler2D uGathered; // the blur at quarter size, its share in alpha
-uniform float uSharpAlpha;   // alphas under this are sharp pixels, kept exactly as drawn
+uniform sampler2D uGathered; // the blur at quarter size, BlurShareCode in alpha
 uniform float uMaxRadius;    // full-size pixels
 in vec2 vUv;
+#ifdef GL_ES
 out vec4 fragColour;
+#else
+// The second output weighs the blend, so the first can make the picture opaque again.
+layout(location = 0, index = 0) out vec4 fragColour;
+layout(location = 0, index = 1) out vec4 blurWeight;
+#endif
 void main() {
-    vec4 drawn = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
     vec4 gathered = texture(uGathered, vUv);
     // Under half a pixel of blur the picture is left as drawn; by two pixels it is all blur.
-    float t = clamp((gathered.a * uMaxRadius - 0.5) / 1.5, 0.0, 1.0);
-    if (drawn.a < uSharpAlpha) t = 0.0;
-    fragColour = vec4(mix(drawn.rgb, gathered.rgb, t), 1.0);
+    float t = clamp(((1.0 - gathered.a) * uMaxRadius - 0.5) / 1.5, 0.0, 1.0);
+#ifdef GL_ES
+    fragColour = vec4(gathered.rgb, t);
+#else
+    fragColour = vec4(gathered.rgb, 1.0);
+    blurWeight = vec4(t);
+#endif
 }
 )";
 

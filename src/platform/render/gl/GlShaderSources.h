@@ -21,11 +21,10 @@ extern const char* const screenFragment;
 // Coloured world lines (physics debug view).
 extern const char* const lineVertex;
 extern const char* const lineFragment;
-// Depth of field (DepthOfFieldPass.h): the blur gathered at quarter size from the full-size picture
-// with each pixel's blur share beside it, then the picture composed full size from the drawn one
-// and the gathered one.
-extern const char* const depthOfFieldShrinkFragment;
+// Depth of field (DepthOfFieldPass.h): the blur gathered at quarter size from a copy of the picture
+// with each pixel's blur share in alpha, then blended over the picture where it lies out of focus.
 extern const char* const depthOfFieldGatherFragment;
+extern const char* const depthOfFieldComposeVertex;
 extern const char* const depthOfFieldComposeFragment;
 // A full-screen triangle with its uv.
 extern const char* const fullScreenVertex;

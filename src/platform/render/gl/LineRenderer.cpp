@@ -31,7 +31,8 @@ void LineRenderer::draw(const std::vector<DebugLine>& lines, const glm::mat4& vi
     }
     glDisable(GL_DEPTH_TEST); // a debug view shows what is hidden, too
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha stays opaque: the window has an alpha channel, which a screen may show.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
     program_.set("uViewProjection", viewProjection);
     glBindVertexArray(vao_);

@@ -132,7 +132,6 @@ void SceneRenderer::drawOpaque(const DrawList& list, RenderStats& stats, const B
     if (share) {
         program.set("uLens", share->lens);
         program.set("uSharpBand", share->sharpBand);
-        program.set("uShareCode", glm::vec2(share->code.sharpShare(), share->code.blurredShare()));
     }
     shadowMap_.bindTexture(kShadowUnit);
     for (size_t i = 0; i < list.batches().size(); ++i) {

@@ -10,6 +10,7 @@
 #include "platform/render/DepthOfField.h"
 #include "platform/render/PictureLoader.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/TtfFonts.h"
 #include "support/TempFolder.h"
@@ -227,6 +228,57 @@ TEST_F(WindowedFrame, DepthOfFieldKeepsEverySharpPixelExactlyAsDrawn) {
     ASSERT_GT(scenePixels, sharp.rgba.size() / 4 / 4);
     EXPECT_EQ(changedScene, 0u) << "of " << scenePixels << " sharp pixels";
     EXPECT_GT(changedSky, 500u) << "the sky around the shapes is not blurred";
+}
+
+TEST_F(WindowedFrame, DepthOfFieldLeavesEveryPixelOpaque) {
+    // The blur keeps its share in the picture's alpha while it works; a screen that shows alpha
+    // would let the page or the desktop through wherever it was left below full.
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 8.2f; // the red box sharp, the ground before it and the sky behind blurred
+    dof->aperture = 0.2f;
+    dof->strength = 8;
+    scene.frames(2);
+    RenderTarget target;
+    target.ensure(kSize);
+    shots.renderer().draw(scene.engine, kSize, target.framebuffer());
+    std::vector<uint8_t> rgba(size_t(kSize.x) * size_t(kSize.y) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    size_t seeThrough = 0;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        seeThrough += rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
+}
+
+TEST_F(WindowedFrame, DepthOfFieldLooksTheSameWhereTheScreenHasNoAlpha) {
+    // Without alpha to keep the blur share in, the blur works in a picture of its own and copies
+    // it to the screen at the end.
+    auto* dof = scene.camera->object().addComponent<DepthOfField>();
+    dof->focusDistance = 8.2f;
+    dof->aperture = 0.2f;
+    dof->strength = 8;
+    const Image withAlpha = shoot("dof-alpha.png");
+    GLuint fbo = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kSize.x, kSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize.x, kSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    shots.renderer().draw(scene.engine, kSize, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    const Image withoutAlpha = readFramebuffer(kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(2, buffers);
+    keep(withoutAlpha, "dof-no-alpha.png");
+    EXPECT_TRUE(withoutAlpha.rgba == withAlpha.rgba);
 }
 
 TEST_F(WindowedFrame, ScreenshotFileReadsBackAsTheFrame) {
