@@ -73,9 +73,12 @@ void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, R
     glClearColor(clear.r, clear.g, clear.b, share ? share->clearAlpha() : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshUniformsSet_ = false;
+    // The window has an alpha channel that a desktop may show: without a blur share to keep there,
+    // alpha stays as cleared, opaque, whatever a model's colours say.
+    if (!share) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     drawOpaque(list, stats, share);
     // What is seen through keeps the share of what lies behind it, as the depth it leaves does.
-    if (share) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     drawTransparent(list, stats);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);

@@ -230,26 +230,30 @@ TEST_F(WindowedFrame, DepthOfFieldKeepsEverySharpPixelExactlyAsDrawn) {
     EXPECT_GT(changedSky, 500u) << "the sky around the shapes is not blurred";
 }
 
-TEST_F(WindowedFrame, DepthOfFieldLeavesEveryPixelOpaque) {
+TEST_F(WindowedFrame, EveryPixelIsOpaqueWithAndWithoutDepthOfField) {
     // The blur keeps its share in the picture's alpha while it works; a screen that shows alpha
     // would let the page or the desktop through wherever it was left below full.
+    const auto seeThroughPixels = [&] {
+        scene.frames(2);
+        RenderTarget target;
+        target.ensure(kSize);
+        shots.renderer().draw(scene.engine, kSize, target.framebuffer());
+        std::vector<uint8_t> rgba(size_t(kSize.x) * size_t(kSize.y) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        size_t seeThrough = 0;
+        for (size_t i = 3; i < rgba.size(); i += 4)
+            seeThrough += rgba[i] != 255;
+        return seeThrough;
+    };
+    EXPECT_EQ(seeThroughPixels(), 0u) << "without depth of field";
     auto* dof = scene.camera->object().addComponent<DepthOfField>();
     dof->focusDistance = 8.2f; // the red box sharp, the ground before it and the sky behind blurred
     dof->aperture = 0.2f;
     dof->strength = 8;
-    scene.frames(2);
-    RenderTarget target;
-    target.ensure(kSize);
-    shots.renderer().draw(scene.engine, kSize, target.framebuffer());
-    std::vector<uint8_t> rgba(size_t(kSize.x) * size_t(kSize.y) * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    size_t seeThrough = 0;
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        seeThrough += rgba[i] != 255;
-    EXPECT_EQ(seeThrough, 0u);
+    EXPECT_EQ(seeThroughPixels(), 0u) << "with depth of field";
 }
 
 TEST_F(WindowedFrame, DepthOfFieldLooksTheSameWhereTheScreenHasNoAlpha) {
