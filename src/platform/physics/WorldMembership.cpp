@@ -340,7 +340,10 @@ void WorldState::removeOwnObject(ColliderRecord& r) {
 void WorldState::wakeForOneStep(ColliderRecord& r) {
     if (!r.object) return;
     r.object->forceActivationState(ACTIVE_TAG);
-    if (!r.owner) awakeForOneStep_.push_back(&r);
+    if (!r.owner)
+        awakeForOneStep_.push_back(&r);
+    else
+        lookAtNextStep(*r.owner); // a body's volume sleeps and wakes with it from the next step
 }
 
 void WorldState::wakeTouching(const btCollisionObject* object) {
