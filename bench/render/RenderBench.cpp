@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "BenchGame.h"
 #include "GameComponents.h"
 #include "WindowTestScene.h"
 #include "platform/app/Session.h"
@@ -139,55 +138,48 @@ constexpr GameScene kGameScenes[] = {{1, "Title"},       {3, "TutorialMeadow"}, 
 
 void BM_GameScene(benchmark::State& state) {
     const GameScene& scene = kGameScenes[state.range(0)];
-    char dataDir[] = "/tmp/lv-bench-render-XXXXXX";
-    if (!mkdtemp(dataDir)) return state.SkipWithError("cannot make a data folder");
-    AppOptions options;
-    options.scene = scene.index;
-    options.dataDir = dataDir;
-    options.systemLanguage = "English";
-    {
-        Session session(options, registerGameComponents);
-        Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
-        if (!session.start()) return state.SkipWithError("the scene did not load");
-        Renderer renderer{RendererSettings{contentAssets(session.engine()), 2048}};
-        Engine& engine = session.engine();
-        SceneObject* camera = engine.findWithTag("MainCamera");
-        DepthOfField* dof = camera ? camera->getComponent<DepthOfField>() : nullptr;
-        if (!dof) return state.SkipWithError("no depth of field on the main camera");
-        for (int i = 0; i < 30; ++i) { // past the fade-in, and every cache warm
-            session.frame(1.0 / 60);
-            renderer.draw(engine, window.drawableSize());
-            window.swap();
-        }
-        double withMs = 0, withoutMs = 0, withCpuMs = 0, withoutCpuMs = 0;
-        int pairs = 0;
-        auto timedFrame = [&](bool on, double& cpuMs) {
-            dof->setEnabled(on);
-            session.frame(1.0 / 60);
-            const Clock::time_point start = Clock::now();
-            const double cpuStart = processCpuMilliseconds();
-            renderer.draw(engine, window.drawableSize());
-            window.swap();
-            glFinish();
-            cpuMs += processCpuMilliseconds() - cpuStart;
-            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        };
-        for (auto _ : state) {
-            withMs += timedFrame(true, withCpuMs);
-            withoutMs += timedFrame(false, withoutCpuMs);
-            ++pairs;
-        }
-        dof->setEnabled(true);
-        state.SetLabel(scene.name);
-        state.counters["fps_dof"] = 1000.0 * pairs / withMs;
-        state.counters["fps_no_dof"] = 1000.0 * pairs / withoutMs;
-        // The share of the frame the blur takes: its fps with over without is 1 - this.
-        state.counters["dof_share"] = 1 - withoutMs / withMs;
-        // The work the blur adds on all threads (a software GL's included), in milliseconds per
-        // frame: less swayed by other load on the machine than the frame rate is.
-        state.counters["dof_cpu_ms"] = (withCpuMs - withoutCpuMs) / pairs;
+    const BenchGame game(scene.index, "/tmp/lv-bench-render-XXXXXX");
+    if (!game.ready()) return state.SkipWithError("cannot make a data folder");
+    Session session(game.options, registerGameComponents);
+    Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
+    if (!session.start()) return state.SkipWithError("the scene did not load");
+    Renderer renderer{RendererSettings{contentAssets(session.engine()), 2048}};
+    Engine& engine = session.engine();
+    SceneObject* camera = engine.findWithTag("MainCamera");
+    DepthOfField* dof = camera ? camera->getComponent<DepthOfField>() : nullptr;
+    if (!dof) return state.SkipWithError("no depth of field on the main camera");
+    for (int i = 0; i < 30; ++i) { // past the fade-in, and every cache warm
+        session.frame(1.0 / 60);
+        renderer.draw(engine, window.drawableSize());
+        window.swap();
     }
-    std::filesystem::remove_all(dataDir);
+    double withMs = 0, withoutMs = 0, withCpuMs = 0, withoutCpuMs = 0;
+    int pairs = 0;
+    auto timedFrame = [&](bool on, double& cpuMs) {
+        dof->setEnabled(on);
+        session.frame(1.0 / 60);
+        const Clock::time_point start = Clock::now();
+        const double cpuStart = processCpuMilliseconds();
+        renderer.draw(engine, window.drawableSize());
+        window.swap();
+        glFinish();
+        cpuMs += processCpuMilliseconds() - cpuStart;
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        withMs += timedFrame(true, withCpuMs);
+        withoutMs += timedFrame(false, withoutCpuMs);
+        ++pairs;
+    }
+    dof->setEnabled(true);
+    state.SetLabel(scene.name);
+    state.counters["fps_dof"] = 1000.0 * pairs / withMs;
+    state.counters["fps_no_dof"] = 1000.0 * pairs / withoutMs;
+    // The share of the frame the blur takes: its fps with over without is 1 - this.
+    state.counters["dof_share"] = 1 - withoutMs / withMs;
+    // The work the blur adds on all threads (a software GL's included), in milliseconds per
+    // frame: less swayed by other load on the machine than the frame rate is.
+    state.counters["dof_cpu_ms"] = (withCpuMs - withoutCpuMs) / pairs;
 }
 BENCHMARK(BM_GameScene)
     ->DenseRange(0, int(std::size(kGameScenes)) - 1)

@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "GameComponents.h"
 #include "platform/app/Session.h"
 #include "platform/app/window/Window.h"
@@ -119,29 +118,22 @@ void report(benchmark::State& state, const Stop& stop, const ChangeTimes& t) {
 
 void BM_SceneChange(benchmark::State& state) {
     for (auto _ : state) {
-        char dataDir[] = "/tmp/lv-bench-change-XXXXXX";
-        if (!mkdtemp(dataDir)) return state.SkipWithError("cannot make a data folder");
-        AppOptions options;
-        options.scene = kStart.index;
-        options.dataDir = dataDir;
-        options.systemLanguage = "English";
-        {
-            Session session(options, registerGameComponents);
-            if (state.range(0)) session.setAudioOutput(openAudioOutput);
-            if (!session.start()) return state.SkipWithError("the boot scene did not load");
-            Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
-            Play play(session, window);
-            double longest = 0;
-            report(state, kStart, play.change(-1));
-            for (const Stop& stop : kChanges) {
-                const ChangeTimes t = play.change(stop.index);
-                if (t.longest == 0) return state.SkipWithError("a scene did not load");
-                report(state, stop, t);
-                longest = std::max(longest, t.longest);
-            }
-            state.counters["longest_change"] = longest;
+        const BenchGame game(kStart.index, "/tmp/lv-bench-change-XXXXXX");
+        if (!game.ready()) return state.SkipWithError("cannot make a data folder");
+        Session session(game.options, registerGameComponents);
+        if (state.range(0)) session.setAudioOutput(openAudioOutput);
+        if (!session.start()) return state.SkipWithError("the boot scene did not load");
+        Window window{WindowSettings{"Lanternvale bench", 1280, 720, false}};
+        Play play(session, window);
+        double longest = 0;
+        report(state, kStart, play.change(-1));
+        for (const Stop& stop : kChanges) {
+            const ChangeTimes t = play.change(stop.index);
+            if (t.longest == 0) return state.SkipWithError("a scene did not load");
+            report(state, stop, t);
+            longest = std::max(longest, t.longest);
         }
-        std::filesystem::remove_all(dataDir);
+        state.counters["longest_change"] = longest;
     }
 }
 BENCHMARK(BM_SceneChange)
