@@ -73,9 +73,9 @@ void SceneRenderer::draw(const DrawList& list, GLuint target, glm::ivec2 size, R
     glClearColor(clear.r, clear.g, clear.b, share ? share->clearAlpha() : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshUniformsSet_ = false;
-    // The window has an alpha channel that a desktop may show: without a blur share to keep there,
-    // alpha stays as cleared, opaque, whatever a model's colours say.
-    if (!share) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    // The window has an alpha channel that a desktop may show: unless the opaque meshes keep the
+    // blur share there, alpha stays as cleared, opaque, whatever a model's colours say.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, share ? GL_TRUE : GL_FALSE);
     drawOpaque(list, stats, share);
     // What is seen through keeps the share of what lies behind it, as the depth it leaves does.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
